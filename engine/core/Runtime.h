@@ -1,0 +1,142 @@
+#pragma once
+// The runtime owns the scenes and runs the frame. The whole order of one frame is written in
+// StepFrame():
+//   systems' BeginFrame (input)
+//   physics steps from an accumulator (at most 8):  OnPhysicsStep -> systems' FixedStep
+//        (the physics world steps and dispatches triggers)
+//   OnStart for components that have not started
+//   OnFrame -> routines resume -> OnLateFrame
+//   systems' Render
+//   end-of-frame routines resume -> deferred destructions -> pending scene load
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+// A platform service that takes part in the frame (input, physics, audio, rendering).
+class RuntimeSystem {
+public:
+    virtual ~RuntimeSystem() = default;
+    virtual void BeginFrame() {}
+    virtual void FixedStep(float dt) {}
+    virtual void Render() {}
+    virtual void EndFrame() {}
+    // Called when the scenes are about to be replaced, before any object goes.
+    virtual void SceneUnloading() {}
+};
+
+class Runtime {
+public:
+    static Runtime& Get();
+    // Drops every scene, object, routine and pending load, and resets time.
+    static void Reset();
+
+    // Runs one frame whose real length is `unscaledDelta` seconds.
+    void StepFrame(float unscaledDelta);
+    // Runs frames of a fixed length until `seconds` of real time have passed.
+    void StepSeconds(float seconds, float frameDelta = 1.0f / 60.0f);
+    bool InFrame() const { return _inFrame; }
+
+    void AddSystem(RuntimeSystem* system, int order = 0);
+    void RemoveSystem(RuntimeSystem* system);
+
+    // Scenes.
+    Scene& activeScene() { return *_active; }
+    Scene& persistentScene() { return *_persistent; }
+    void DontDestroyOnLoad(SceneObject& object);
+    void RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async);
+
+    // Destruction is deferred to the end of the frame; the object reads as dead at once.
+    void Destroy(SceneObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component);
+
+    // App notifications, from the window.
+    void SendAppPause(bool paused);
+    void SendAppFocus(bool focused);
+
+    // Finding.
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        for (auto* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) out.push_back(t);
+        return out;
+    }
+    SceneObject* FindObject(const std::string& name) const;  // first active object of that name
+    std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
+    size_t componentCount() const { return _components.size(); }
+
+    // Building: objects created between BeginBuild and EndBuild are created and enabled together,
+    // in execution order, when the outermost EndBuild runs.
+    void BeginBuild();
+    void EndBuild();
+    Scene& sceneForNewObjects() { return *_active; }
+
+    // Routines.
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutines(const Component& owner);
+
+    // Component bookkeeping (called by SceneObject and Component).
+    void ComponentAttached(Component& component);
+    void ObjectActivationChanged(SceneObject& object);
+    void ComponentEnabledChanged(Component& component);
+
+private:
+    Runtime();
+    struct RoutineEntry;
+    static bool Qualifies(const Component& c, bool includeInactive);
+    void Awaken(Component& c);
+    void RunStarts();
+    void RunPhase(void (Component::*callback)());
+    void ResumeRoutines(bool endOfFrame);
+    void FlushDestructions();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void LoadPendingScene();
+    void ReplaceScenes(int buildIndex);
+    void SortIfNeeded();
+
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _active;
+    std::vector<Component*> _components;     // every component, in execution order
+    std::vector<Component*> _toStart;
+    std::vector<Component*> _toAwaken;       // during a build
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    struct DelayedDestroy { SceneObject* object; std::shared_ptr<bool> alive; double at; };
+    std::vector<DelayedDestroy> _delayed;
+    std::vector<SceneObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+    struct System { RuntimeSystem* system; int order; };
+    std::vector<System> _systems;
+    int _pendingLoad = -1;
+    std::shared_ptr<AsyncOperation> _pendingAsync;
+    std::vector<std::shared_ptr<AsyncOperation>> _finishedAsync;
+    float _accumulator = 0.0f;
+    int _buildDepth = 0;
+    long _sequence = 0;
+    bool _inFrame = false;
+    bool _needsSort = false;
+};
+
+// Shorthands used throughout the game's code.
+inline void Destroy(SceneObject& object, float delay = 0.0f) { Runtime::Get().Destroy(object, delay); }
+inline void Destroy(Component& component) { Runtime::Get().Destroy(component); }
+inline void DontDestroyOnLoad(SceneObject& object) { Runtime::Get().DontDestroyOnLoad(object); }
+template <class T>
+T* FindFirstObjectOfType(bool includeInactive = false) { return Runtime::Get().FindFirst<T>(includeInactive); }
+
+}  // namespace engine

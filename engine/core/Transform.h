@@ -1,0 +1,82 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent; world values are
+// computed through the parent chain. Euler angles are degrees applied z, then x, then y, and
+// read back normalised to [0, 360).
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : _owner(owner) {}
+
+    SceneObject& gameObject() const { return _owner; }
+
+    // Local pose.
+    glm::vec3 localPosition() const { return _localPosition; }
+    glm::quat localRotation() const { return _localRotation; }
+    glm::vec3 localScale() const { return _localScale; }
+    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+
+    // World pose.
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(glm::vec3 p);
+    void SetRotation(glm::quat q);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+
+    // +z, +y and +x of this node in world space.
+    glm::vec3 forward() const;
+    glm::vec3 up() const;
+    glm::vec3 right() const;
+
+    void Translate(glm::vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    void Rotate(glm::vec3 eulerDegrees);  // about the local axes
+    // Turns +z toward the target, keeping `worldUp` as up where possible.
+    void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 TransformDirection(glm::vec3 local) const;
+
+    // Hierarchy. Children keep their order; SetParent keeps the world pose when asked to.
+    Transform* parent() const { return _parent; }
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    Transform* Find(const std::string& childName) const;  // direct children, by name
+    Transform* root();
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    static glm::quat EulerToQuat(glm::vec3 degrees);
+    static glm::vec3 QuatToEuler(glm::quat q);
+
+private:
+    friend class SceneObject;
+    void DetachFromParent();
+
+    SceneObject& _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace engine
