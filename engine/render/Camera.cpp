@@ -5,32 +5,30 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/ComponentRegistry.h"
 #include "engine/render/RenderPose.h"
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
+ComponentRegistry<Camera>& Registry() {
+    static ComponentRegistry<Camera> cameras;
     return cameras;
 }
 }  // namespace
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : Cameras()) {
+    for (Camera* c : Registry().Live()) {
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!best || c->depth < best->depth) best = c;
     }
     return best;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
+const std::vector<Camera*>& Camera::allCameras() { return Registry().Live(); }
 
-void Camera::OnEnable() {
-    if (std::find(Cameras().begin(), Cameras().end(), this) == Cameras().end()) Cameras().push_back(this);
-}
-
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable() { Registry().Add(this); }
+void Camera::OnDisable() { Registry().Remove(this); }
 
 glm::mat4 Camera::ViewMatrix() const {
     glm::mat4 world = RenderPoses::DrawMatrix(transform());

@@ -1,11 +1,11 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <algorithm>
+#include "engine/render/ComponentRegistry.h"
 
 namespace engine {
 namespace {
-std::vector<MeshRenderer*>& Renderers() {
-    static std::vector<MeshRenderer*> renderers;
+ComponentRegistry<MeshRenderer>& Renderers() {
+    static ComponentRegistry<MeshRenderer> renderers;
     return renderers;
 }
 }  // namespace
@@ -26,12 +26,9 @@ Material& MeshRenderer::material() {
     return *_material;
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() { return Renderers(); }
+const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() { return Renderers().Live(); }
 
-void MeshRenderer::OnEnable() {
-    if (std::find(Renderers().begin(), Renderers().end(), this) == Renderers().end()) Renderers().push_back(this);
-}
-
-void MeshRenderer::OnDisable() { std::erase(Renderers(), this); }
+void MeshRenderer::OnEnable() { Renderers().Add(this); }
+void MeshRenderer::OnDisable() { Renderers().Remove(this); }
 
 }  // namespace engine

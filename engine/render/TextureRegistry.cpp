@@ -135,7 +135,10 @@ void TextureRegistry::Reset(bool contextCurrent) {
     Registry& r = Get();
     for (auto& [id, entry] : r.entries)
         if (contextCurrent && entry.glName != 0) glDeleteTextures(1, &entry.glName);
+    // Ids are never reused, even across resets, so a stale id held somewhere cannot name a new texture.
+    TextureId next = r.nextId;
     r = Registry{};
+    r.nextId = next;
 }
 
 }  // namespace engine
