@@ -26,25 +26,33 @@ void ApplyCharacterOptions(std::u32string& text, const ShapingOptions& options) 
 
 struct LineRange { size_t start, end; };
 
-// Logical advances of each character, from the runs shaped whole.
-std::vector<float> CharacterAdvances(const StyledText& styled, const Paragraph& paragraph, bool persian) {
-    std::vector<float> advances(paragraph.end - paragraph.start, 0.0f);
-    std::vector<ShapedGlyph> glyphs;
-    for (const TextRun& run : paragraph.runs) {
-        glyphs.clear();
-        ShapeRun(styled.text, paragraph, run, run.start, run.end, styled, persian, glyphs);
-        for (const auto& g : glyphs) advances[g.cluster - paragraph.start] += g.advance;
+// Every run of a paragraph shaped once, whole; lines take the glyphs of their characters.
+using RunGlyphs = std::vector<std::vector<ShapedGlyph>>;
+
+RunGlyphs ShapeRuns(const StyledText& styled, const Paragraph& paragraph, bool persian) {
+    RunGlyphs glyphs(paragraph.runs.size());
+    for (size_t r = 0; r < paragraph.runs.size(); ++r) {
+        const TextRun& run = paragraph.runs[r];
+        ShapeRun(styled.text, paragraph, run, run.start, run.end, styled, persian, glyphs[r]);
     }
+    return glyphs;
+}
+
+std::vector<float> CharacterAdvances(const Paragraph& paragraph, const RunGlyphs& runs) {
+    std::vector<float> advances(paragraph.end - paragraph.start, 0.0f);
+    for (const auto& glyphs : runs)
+        for (const auto& g : glyphs) advances[g.cluster - paragraph.start] += g.advance;
     return advances;
 }
 
-std::vector<LineRange> BreakLines(const StyledText& styled, const Paragraph& paragraph, float wrapWidth, bool persian) {
+std::vector<LineRange> BreakLines(const StyledText& styled, const Paragraph& paragraph, const RunGlyphs& runs,
+                                  float wrapWidth) {
     std::vector<LineRange> lines;
     if (wrapWidth <= 0.0f || paragraph.end == paragraph.start) {
         lines.push_back({paragraph.start, paragraph.end});
         return lines;
     }
-    auto advances = CharacterAdvances(styled, paragraph, persian);
+    auto advances = CharacterAdvances(paragraph, runs);
     size_t lineStart = paragraph.start, lastBreak = 0;
     float width = 0.0f;
     for (size_t i = paragraph.start; i < paragraph.end; ++i) {
@@ -65,38 +73,42 @@ std::vector<LineRange> BreakLines(const StyledText& styled, const Paragraph& par
     return lines;
 }
 
-struct Piece { TextRun run; size_t start, end; };
+struct Piece { const TextRun* run; const std::vector<ShapedGlyph>* glyphs; size_t start, end; };
 
 // Rule L2: from the highest level down to the lowest odd one, reverse every stretch at or above it.
 void ReorderVisually(std::vector<Piece>& pieces) {
     int highest = 0, lowestOdd = 1000;
     for (const auto& p : pieces) {
-        highest = std::max(highest, p.run.level);
-        if (p.run.level & 1) lowestOdd = std::min(lowestOdd, p.run.level);
+        highest = std::max(highest, p.run->level);
+        if (p.run->level & 1) lowestOdd = std::min(lowestOdd, p.run->level);
     }
     for (int level = highest; level >= lowestOdd; --level) {
         for (size_t i = 0; i < pieces.size();) {
-            if (pieces[i].run.level < level) { ++i; continue; }
+            if (pieces[i].run->level < level) { ++i; continue; }
             size_t j = i;
-            while (j < pieces.size() && pieces[j].run.level >= level) ++j;
+            while (j < pieces.size() && pieces[j].run->level >= level) ++j;
             std::reverse(pieces.begin() + static_cast<long>(i), pieces.begin() + static_cast<long>(j));
             i = j;
         }
     }
 }
 
-ShapedLine BuildLine(const StyledText& styled, const Paragraph& paragraph, LineRange range, bool persian) {
+ShapedLine BuildLine(const StyledText& styled, const Paragraph& paragraph, const RunGlyphs& runs, LineRange range) {
     while (range.end > range.start && IsBreakableSpace(styled.text[range.end - 1])) --range.end;
     std::vector<Piece> pieces;
-    for (const TextRun& run : paragraph.runs) {
+    for (size_t r = 0; r < paragraph.runs.size(); ++r) {
+        const TextRun& run = paragraph.runs[r];
         size_t start = std::max(run.start, range.start), end = std::min(run.end, range.end);
-        if (start < end) pieces.push_back({run, start, end});
+        if (start < end) pieces.push_back({&run, &runs[r], start, end});
     }
     ReorderVisually(pieces);
     ShapedLine line;
     line.rightToLeft = paragraph.rightToLeft;
+    // Runs were shaped with the whole paragraph as context, so a run cut by a line break keeps
+    // the forms it has in the paragraph; its glyphs are taken by character.
     for (const Piece& piece : pieces)
-        ShapeRun(styled.text, paragraph, piece.run, piece.start, piece.end, styled, persian, line.glyphs);
+        for (const ShapedGlyph& g : *piece.glyphs)
+            if (g.cluster >= piece.start && g.cluster < piece.end) line.glyphs.push_back(g);
     float pen = 0.0f;
     for (auto& glyph : line.glyphs) {
         glyph.x = pen;
@@ -129,8 +141,9 @@ ShapedText ShapeText(std::string_view utf8, const FontAsset& font, const Shaping
         if (end == std::u32string::npos) end = text.size();
         size_t contentEnd = (end > start && text[end - 1] == U'\r') ? end - 1 : end;
         Paragraph paragraph = ItemiseParagraph(text, start, contentEnd, *font.font, options.direction, &shaped.hasRightToLeft);
-        for (LineRange range : BreakLines(shaped.styled, paragraph, options.wrapWidth, options.persianForms)) {
-            shaped.lines.push_back(BuildLine(shaped.styled, paragraph, range, options.persianForms));
+        RunGlyphs runs = ShapeRuns(shaped.styled, paragraph, options.persianForms);
+        for (LineRange range : BreakLines(shaped.styled, paragraph, runs, options.wrapWidth)) {
+            shaped.lines.push_back(BuildLine(shaped.styled, paragraph, runs, range));
             shaped.width = std::max(shaped.width, shaped.lines.back().width);
         }
         if (end == text.size()) break;
