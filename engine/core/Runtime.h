@@ -97,22 +97,32 @@ public:
 
 private:
     Runtime();
-    struct RoutineEntry;
+    struct RoutineEntry {
+        Component* owner;
+        std::shared_ptr<bool> ownerAlive;
+        Routine::Handle handle;
+        std::shared_ptr<bool> running;
+    };
     static bool Qualifies(const Component& c, bool includeInactive);
     void Awaken(Component& c);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void MergeAdded();
     void RunStarts();
     void RunPhase(void (Component::*callback)());
     void ResumeRoutines(bool endOfFrame);
+    void DropFinishedRoutines();
+    void MarkForDestruction(SceneObject& object);
     void FlushDestructions();
-    void DestroyNow(SceneObject& object);
-    void DestroyComponentNow(Component& component);
+    void FlushIfIdle();
     void LoadPendingScene();
     void ReplaceScenes(int buildIndex);
-    void SortIfNeeded();
+    void ClearScene(Scene& scene);
 
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     std::vector<Component*> _components;     // every component, in execution order
+    std::vector<Component*> _added;          // attached since the last merge
     std::vector<Component*> _toStart;
     std::vector<Component*> _toAwaken;       // during a build
     std::vector<std::unique_ptr<RoutineEntry>> _routines;
@@ -123,13 +133,14 @@ private:
     struct System { RuntimeSystem* system; int order; };
     std::vector<System> _systems;
     int _pendingLoad = -1;
+    long _pendingLoadFrame = 0;
     std::shared_ptr<AsyncOperation> _pendingAsync;
-    std::vector<std::shared_ptr<AsyncOperation>> _finishedAsync;
     float _accumulator = 0.0f;
     int _buildDepth = 0;
+    int _busy = 0;                           // inside a frame, a build or a scene change
     long _sequence = 0;
     bool _inFrame = false;
-    bool _needsSort = false;
+    bool _resumingRoutines = false;
 };
 
 // Shorthands used throughout the game's code.

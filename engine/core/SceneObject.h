@@ -82,6 +82,7 @@ public:
 private:
     friend class Runtime;
     friend class Scene;
+    friend class Transform;
     SceneObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);

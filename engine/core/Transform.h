@@ -69,6 +69,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Runtime;
     void DetachFromParent();
 
     SceneObject& _owner;

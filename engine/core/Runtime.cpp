@@ -1,0 +1,298 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace detail {
+const SceneManager::BuildEntry* BuildEntryAt(int index);
+
+long CurrentFrame() { return Time::frameCount(); }
+double CurrentGameTime() { return Time::time(); }
+double CurrentRealTime() { return Time::Now(); }
+}  // namespace detail
+
+
+namespace {
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+
+}  // namespace
+
+Runtime::Runtime()
+    : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)), _active(std::make_unique<Scene>("", -1)) {}
+
+Runtime& Runtime::Get() {
+    static Runtime* runtime = new Runtime();  // lives for the process; Reset() empties it
+    return *runtime;
+}
+
+void Runtime::Reset() {
+    Runtime& r = Get();
+    // Tear down without callbacks into half-reset game state: objects go, components are not told.
+    r._resumingRoutines = false;
+    for (auto& entry : r._routines) *entry->running = false;
+    r.DropFinishedRoutines();
+    r._components.clear();
+    r._added.clear();
+    r._toStart.clear();
+    r._toAwaken.clear();
+    r._delayed.clear();
+    r._destroyQueue.clear();
+    r._componentDestroyQueue.clear();
+    r._persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    r._active = std::make_unique<Scene>("", -1);
+    r._pendingLoad = -1;
+    r._pendingAsync.reset();
+    r._accumulator = 0.0f;
+    r._buildDepth = 0;
+    r._busy = 0;
+    r._inFrame = false;
+    r._resumingRoutines = false;
+    Time::Reset();
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void Runtime::StepFrame(float unscaledDelta) {
+    _inFrame = true;
+    ++_busy;
+    Time::BeginFrame(unscaledDelta);
+    for (auto& s : std::vector<System>(_systems)) s.system->BeginFrame();
+
+    _accumulator += Time::deltaTime();
+    int steps = 0;
+    while (_accumulator >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
+        MergeAdded();
+        RunPhase(&Component::OnPhysicsStep);
+        for (auto& s : std::vector<System>(_systems)) s.system->FixedStep(Time::fixedDeltaTime);
+        _accumulator -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    if (_accumulator >= Time::fixedDeltaTime) _accumulator = std::fmod(_accumulator, Time::fixedDeltaTime);
+    Time::SetInterpolationAlpha(_accumulator / Time::fixedDeltaTime);
+
+    MergeAdded();
+    RunStarts();
+    RunPhase(&Component::OnFrame);
+    ResumeRoutines(false);
+    RunPhase(&Component::OnLateFrame);
+    for (auto& s : std::vector<System>(_systems)) s.system->Render();
+    ResumeRoutines(true);
+    for (auto& s : std::vector<System>(_systems)) s.system->EndFrame();
+
+    double now = Time::time();
+    for (size_t i = 0; i < _delayed.size();) {
+        if (!*_delayed[i].alive) {
+            _delayed.erase(_delayed.begin() + static_cast<long>(i));
+        } else if (_delayed[i].at <= now) {
+            SceneObject* object = _delayed[i].object;
+            _delayed.erase(_delayed.begin() + static_cast<long>(i));
+            MarkForDestruction(*object);
+        } else {
+            ++i;
+        }
+    }
+    FlushDestructions();
+    LoadPendingScene();
+    --_busy;
+    _inFrame = false;
+}
+
+void Runtime::StepSeconds(float seconds, float frameDelta) {
+    int frames = static_cast<int>(std::ceil(seconds / frameDelta - 1e-4f));
+    for (int i = 0; i < frames; ++i) StepFrame(frameDelta);
+}
+
+void Runtime::MergeAdded() {
+    if (_added.empty()) return;
+    for (auto* c : _added)
+        if (!c->_destroyed) _components.push_back(c);
+    _added.clear();
+    std::stable_sort(_components.begin(), _components.end(), [](const Component* a, const Component* b) {
+        if (a->_priority != b->_priority) return a->_priority < b->_priority;
+        return a->_sequence < b->_sequence;
+    });
+}
+
+void Runtime::RunStarts() {
+    if (_toStart.empty()) return;
+    auto batch = std::move(_toStart);
+    _toStart.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        if (a->_priority != b->_priority) return a->_priority < b->_priority;
+        return a->_sequence < b->_sequence;
+    });
+    for (auto* c : batch) {
+        if (c->_destroyed || c->_started) continue;
+        if (!c->isActiveAndEnabled()) continue;  // started when it is next enabled
+        c->_started = true;
+        c->OnStart();
+    }
+}
+
+void Runtime::RunPhase(void (Component::*callback)()) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_destroyed || !c->_started || !c->_enabledCalled) continue;
+        (c->*callback)();
+    }
+}
+
+// ---- building and activation -----------------------------------------------------------------
+
+void Runtime::BeginBuild() {
+    ++_buildDepth;
+    ++_busy;
+}
+
+void Runtime::EndBuild() {
+    if (--_buildDepth > 0) {
+        --_busy;
+        return;
+    }
+    auto batch = std::move(_toAwaken);
+    _toAwaken.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        if (a->_priority != b->_priority) return a->_priority < b->_priority;
+        return a->_sequence < b->_sequence;
+    });
+    // Tokens guard against components that an earlier OnCreate destroyed.
+    std::vector<std::shared_ptr<bool>> alive;
+    alive.reserve(batch.size());
+    for (auto* c : batch) alive.push_back(c->LivenessToken());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (!*alive[i]) continue;
+        if (batch[i]->_owner->activeInHierarchy()) Awaken(*batch[i]);
+    }
+    --_busy;
+    FlushIfIdle();
+}
+
+void Runtime::ComponentAttached(Component& c) {
+    c._priority = ExecutionOrder::Get(std::type_index(typeid(c)));
+    c._sequence = ++_sequence;
+    _added.push_back(&c);
+    if (_buildDepth > 0) {
+        _toAwaken.push_back(&c);
+    } else if (c._owner->activeInHierarchy()) {
+        ++_busy;
+        Awaken(c);
+        --_busy;
+        FlushIfIdle();
+    }
+}
+
+void Runtime::Awaken(Component& c) {
+    auto alive = c.LivenessToken();
+    if (!c._created) {
+        c._created = true;
+        c.OnCreate();
+        if (!*alive) return;
+    }
+    Activate(c);
+}
+
+void Runtime::Activate(Component& c) {
+    if (c._destroyed || c._enabledCalled || !c._enabled || !c._owner->activeInHierarchy()) return;
+    c._enabledCalled = true;
+    c.OnEnable();
+    if (!c._started) _toStart.push_back(&c);
+}
+
+void Runtime::Deactivate(Component& c) {
+    if (!c._enabledCalled) return;
+    c._enabledCalled = false;
+    StopRoutines(c);
+    c.OnDisable();
+}
+
+void Runtime::ObjectActivationChanged(SceneObject& object) {
+    ++_busy;
+    bool active = object.activeInHierarchy();
+    // Copy: a callback may add components to this object.
+    std::vector<Component*> components;
+    for (auto& c : object._components) components.push_back(c.get());
+    for (auto* c : components) {
+        if (c->_destroyed) continue;
+        if (active) {
+            if (!c->_created) {
+                if (_buildDepth == 0) Awaken(*c);
+            } else {
+                Activate(*c);
+            }
+        } else {
+            Deactivate(*c);
+        }
+    }
+    --_busy;
+    FlushIfIdle();
+}
+
+void Runtime::ComponentEnabledChanged(Component& c) {
+    if (c._destroyed || !c._created) return;
+    ++_busy;
+    if (c._enabled) Activate(c);
+    else Deactivate(c);
+    --_busy;
+    FlushIfIdle();
+}
+
+bool Runtime::Qualifies(const Component& c, bool includeInactive) {
+    if (c._destroyed || !c._owner) return false;
+    return includeInactive || c._owner->activeInHierarchy();
+}
+
+SceneObject* Runtime::FindObject(const std::string& name) const {
+    for (const Scene* scene : {_active.get(), _persistent.get()})
+        for (auto& o : scene->_objects)
+            if (o->IsLive() && o->activeInHierarchy() && o->name() == name) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Runtime::FindObjectsWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (const Scene* scene : {_active.get(), _persistent.get()})
+        for (auto& o : scene->_objects)
+            if (o->IsLive() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+// ---- systems and app notifications ---------------------------------------------------------
+
+void Runtime::AddSystem(RuntimeSystem* system, int order) {
+    RemoveSystem(system);
+    _systems.push_back({system, order});
+    std::stable_sort(_systems.begin(), _systems.end(), [](const System& a, const System& b) { return a.order < b.order; });
+}
+
+void Runtime::RemoveSystem(RuntimeSystem* system) {
+    std::erase_if(_systems, [system](const System& s) { return s.system == system; });
+}
+
+void Runtime::SendAppPause(bool paused) {
+    ++_busy;
+    MergeAdded();
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!_components[i]->_destroyed && _components[i]->_enabledCalled) _components[i]->OnAppPause(paused);
+    --_busy;
+    FlushIfIdle();
+}
+
+void Runtime::SendAppFocus(bool focused) {
+    ++_busy;
+    MergeAdded();
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!_components[i]->_destroyed && _components[i]->_enabledCalled) _components[i]->OnAppFocus(focused);
+    --_busy;
+    FlushIfIdle();
+}
+
+}  // namespace engine

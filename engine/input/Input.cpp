@@ -1,0 +1,124 @@
+#include "engine/input/Input.h"
+
+#include <memory>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/EventPump.h"
+
+namespace engine {
+namespace {
+
+// Commits the input edges at the start of every frame, before anything reads them.
+class InputSystem final : public RuntimeSystem {
+public:
+    explicit InputSystem(InputState& state) : _state(state) {}
+    void BeginFrame() override { _state.Commit(Time::unscaledDeltaTime()); }
+
+private:
+    InputState& _state;
+};
+
+struct Installation {
+    std::unique_ptr<InputSystem> system;
+    std::unique_ptr<SdlInputSource> source;
+    int listener = 0;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+std::unique_ptr<Installation>& Installed() {
+    static std::unique_ptr<Installation> installed;
+    return installed;
+}
+
+std::set<std::string>& ReportedAxes() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+// Input runs before every other system: its edges must be in place when the frame starts.
+static constexpr int kInputSystemOrder = -1000;
+
+void Input::Install(bool openDevices) {
+    auto& installed = Installed();
+    if (!installed) {
+        installed = std::make_unique<Installation>();
+        installed->system = std::make_unique<InputSystem>(State());
+        installed->source = std::make_unique<SdlInputSource>(State());
+        SdlInputSource* source = installed->source.get();
+        installed->listener = EventPump::AddListener([source](const SDL_Event& e) { source->Handle(e); });
+    }
+    // Re-adding keeps the system registered across Runtime::Reset().
+    Runtime::Get().RemoveSystem(installed->system.get());
+    Runtime::Get().AddSystem(installed->system.get(), kInputSystemOrder);
+    if (openDevices) installed->source->OpenDevices();
+}
+
+void Input::Uninstall() {
+    auto& installed = Installed();
+    if (!installed) return;
+    Runtime::Get().RemoveSystem(installed->system.get());
+    EventPump::RemoveListener(installed->listener);
+    installed.reset();
+}
+
+bool Input::installed() { return Installed() != nullptr; }
+
+void Input::Reset() {
+    State().Clear();
+    ReportedAxes().clear();
+}
+
+InputState& Input::state() { return State(); }
+
+bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
+bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
+bool Input::anyKeyDown() { return State().anyKeyDown(); }
+
+float Input::GetAxisRaw(const std::string& name) {
+    if (auto value = State().GetAxisRaw(name)) return *value;
+    if (ReportedAxes().insert(name).second) Log::Error("Input: there is no axis named \"" + name + "\"");
+    return 0.0f;
+}
+
+bool Input::GetJoystickButton(int button) { return State().GetJoystickButton(button); }
+bool Input::GetJoystickButtonDown(int button) { return State().GetJoystickButtonDown(button); }
+bool Input::gamepadConnected() { return State().gamepadConnected(); }
+glm::vec3 Input::acceleration() { return State().acceleration(); }
+
+bool Input::multiTouchEnabled() { return State().multiTouchEnabled(); }
+void Input::SetMultiTouchEnabled(bool enabled) { State().SetMultiTouchEnabled(enabled); }
+int Input::touchCount() { return int(State().touches().size()); }
+Touch Input::GetTouch(int index) {
+    const auto& touches = State().touches();
+    if (index < 0 || index >= int(touches.size())) return Touch{};
+    return touches[size_t(index)];
+}
+const std::vector<Touch>& Input::touches() { return State().touches(); }
+const std::vector<Touch>& Input::pointers() { return State().pointers(); }
+glm::vec2 Input::mousePosition() { return State().mousePosition(); }
+bool Input::GetMouseButton(int button) { return State().GetMouseButton(button); }
+bool Input::GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }
+
+void Input::InjectKey(KeyCode key, bool down) { State().SetKey(key, down); }
+void Input::InjectJoystickButton(int button, bool down) { State().SetGamepadButton(button, down); }
+void Input::InjectAxis(const std::string& name, std::optional<float> value) { State().OverrideAxis(name, value); }
+void Input::InjectAcceleration(std::optional<glm::vec3> g) { State().OverrideAcceleration(g); }
+void Input::InjectTouchDown(int fingerId, glm::vec2 position) { State().FingerDown(fingerId, position); }
+void Input::InjectTouchMove(int fingerId, glm::vec2 position) { State().FingerMove(fingerId, position); }
+void Input::InjectTouchUp(int fingerId, glm::vec2 position) { State().FingerUp(fingerId, position); }
+void Input::CommitFrame(float dt) { State().Commit(dt); }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// The game's input: keys, the two raw axes, the first pad's buttons, the accelerometer and the
+// touches, as of the start of this frame. Install() hooks the service into the runtime (it commits
+// each frame's edges in BeginFrame) and into the window's event queue. Headless runs install it
+// without devices and drive it through the Inject* calls, which go through the same path as a
+// real device, so a test sees exactly what a player would.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class InputState;
+
+class Input {
+public:
+    // `openDevices`: also open the game controller and motion sensor subsystems (windowed runs).
+    static void Install(bool openDevices);
+    static void Uninstall();
+    static bool installed();
+    // Forgets every key, finger, override and the tilt; keeps the installation.
+    static void Reset();
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);   // went down since the last frame
+    static bool GetKeyUp(KeyCode key);     // went up since the last frame
+    static bool anyKeyDown();
+    // "Horizontal" or "Vertical": -1, 0 or 1 from keys, the stick's value from a pad.
+    // An unknown name reads 0 and is logged once.
+    static float GetAxisRaw(const std::string& name);
+    // Buttons of the first game controller: 0 south (A), 1 east (B), 2 west (X), 3 north (Y), ...
+    static bool GetJoystickButton(int button);
+    static bool GetJoystickButtonDown(int button);
+    static bool gamepadConnected();
+    // Gravity as the phone feels it, in g: about (0, -1, 0) held upright, x grows tilting right.
+    static glm::vec3 acceleration();
+
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    // Touches plus the mouse as one finger (kMousePointerId): what the UI's pointers read.
+    static const std::vector<Touch>& pointers();
+    static glm::vec2 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+
+    // The device's back key (Escape on desktop).
+    static bool backKeyDown() { return GetKeyDown(KeyCode::Escape); }
+
+    // Injection, for tests and the scenario runner. Changes show from the next frame on.
+    static void InjectKey(KeyCode key, bool down);
+    static void InjectJoystickButton(int button, bool down);
+    static void InjectAxis(const std::string& name, std::optional<float> value);
+    static void InjectAcceleration(std::optional<glm::vec3> g);
+    static void InjectTouchDown(int fingerId, glm::vec2 position);
+    static void InjectTouchMove(int fingerId, glm::vec2 position);
+    static void InjectTouchUp(int fingerId, glm::vec2 position);
+    // Commits pending changes now, as BeginFrame would (for tests that do not step the runtime).
+    static void CommitFrame(float dt);
+
+    static InputState& state();
+};
+
+}  // namespace engine
