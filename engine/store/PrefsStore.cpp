@@ -23,6 +23,9 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Short, because it also names the file set aside.
+std::string DescribeDamage(int code) { return (code & 0xff) == SQLITE_NOTADB ? "not a database" : "corrupt"; }
+
 std::string Describe(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
     if (db && sqlite3_errcode(db) == code) text = sqlite3_errmsg(db);
@@ -186,7 +189,7 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     }
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        why = Describe(_db, rc);
+        why = IsDamage(rc) ? DescribeDamage(rc) : Describe(_db, rc);
         CloseDatabase();
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unwritable;
     }
@@ -205,7 +208,7 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
         rc = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             rc = sqlite3_extended_errcode(_db);
-            why = Describe(_db, rc);
+            why = IsDamage(rc) ? DescribeDamage(rc) : Describe(_db, rc);
             return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unwritable;
         }
     }

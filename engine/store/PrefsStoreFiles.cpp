@@ -16,24 +16,26 @@ bool RunCheck(sqlite3* db, const char* sql, std::string& why) {
         why = sqlite3_errmsg(db);
         return false;
     }
-    std::string first;
-    int rc = sqlite3_step(check);
-    if (rc == SQLITE_ROW) {
+    // The check answers "ok", or one row per problem; the first real problem is enough to say.
+    std::string problem;
+    int rc;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        first = text ? text : "";
-    } else {
-        first = sqlite3_errmsg(db);
+        problem = text ? text : "";
+        if (!problem.starts_with("***")) break;
     }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) problem = sqlite3_errmsg(db);
     sqlite3_finalize(check);
-    if (first == "ok") return true;
-    why = "integrity check: " + first;
+    if (problem == "ok") return true;
+    if (problem.size() > 100) problem.resize(100);
+    why = "integrity check failed: " + problem;
     return false;
 }
 
-// "integrity check: *** in database main ***" -> "integrity-check".
+// "integrity check failed: page 3 ..." -> "integrity-check-failed".
 std::string ReasonSlug(const std::string& why) {
     std::string slug;
-    for (char c : why) {
+    for (char c : why.substr(0, why.find(':'))) {
         if (std::isalnum(static_cast<unsigned char>(c))) {
             slug += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         } else if (!slug.empty() && slug.back() != '-') {

@@ -1,6 +1,7 @@
 #include "game/infrastructure/ProcessState.h"
 
 #include "engine/core/ExecutionOrder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
@@ -16,6 +17,7 @@ namespace game {
 void ResetProcessState() {
     // Objects go first: their OnDestroy may still touch the state reset below.
     engine::Runtime::Reset();
+    engine::Log::ClearCaptured();
 
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
