@@ -135,10 +135,11 @@ void TextureRegistry::Reset(bool contextCurrent) {
     Registry& r = Get();
     for (auto& [id, entry] : r.entries)
         if (contextCurrent && entry.glName != 0) glDeleteTextures(1, &entry.glName);
-    // Ids are never reused, even across resets, so a stale id held somewhere cannot name a new texture.
-    TextureId next = r.nextId;
+    // Ids stay unique for the whole process, so a cache still holding an old id never names
+    // someone else's texture after a reset.
+    const TextureId nextId = r.nextId;
     r = Registry{};
-    r.nextId = next;
+    r.nextId = nextId;
 }
 
 }  // namespace engine

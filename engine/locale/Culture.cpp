@@ -1,0 +1,109 @@
+#include "engine/locale/Culture.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/parsepos.h>
+#include <unicode/unistr.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string& Override() {
+    static std::string value;
+    return value;
+}
+
+// Formatters are costly to make and the menus ask every frame, so keep one per culture.
+std::map<std::string, std::unique_ptr<icu::NumberFormat>>& NumberFormats() {
+    static std::map<std::string, std::unique_ptr<icu::NumberFormat>> formats;
+    return formats;
+}
+std::map<std::string, std::unique_ptr<icu::DateFormat>>& DateFormats() {
+    static std::map<std::string, std::unique_ptr<icu::DateFormat>> formats;
+    return formats;
+}
+
+std::string Resolve(const std::string& localeId) { return localeId.empty() ? Culture::Current() : localeId; }
+
+icu::NumberFormat* NumberFormatFor(const std::string& id) {
+    auto& cache = NumberFormats();
+    if (auto it = cache.find(id); it != cache.end()) return it->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icu::Locale(id.c_str()), status));
+    if (U_FAILURE(status) || !format) {
+        Log::Error("Culture: no number format for culture '" + id + "' (" + u_errorName(status) + "), using plain digits");
+        format.reset();
+    } else {
+        format->setGroupingUsed(true);
+        format->setMinimumFractionDigits(0);
+        format->setMaximumFractionDigits(0);
+    }
+    return cache.emplace(id, std::move(format)).first->second.get();
+}
+
+icu::DateFormat* DateFormatFor(const std::string& id) {
+    auto& cache = DateFormats();
+    if (auto it = cache.find(id); it != cache.end()) return it->second.get();
+    // ICU's medium time is the time to the second without a zone name: the "long time" of the
+    // general date-and-time form.
+    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kShort, icu::DateFormat::kMedium, icu::Locale(id.c_str())));
+    if (!format) Log::Error("Culture: no date format for culture '" + id + "'");
+    else format->setLenient(false);
+    return cache.emplace(id, std::move(format)).first->second.get();
+}
+
+}  // namespace
+
+std::string Culture::Current() {
+    if (!Override().empty()) return Override();
+    // A bare C or POSIX locale (CI, containers) has no culture of its own: write English.
+    std::string name = icu::Locale::getDefault().getName();
+    if (name.empty() || name == "c" || name.find("POSIX") != std::string::npos) return "en_US";
+    return name;
+}
+
+void Culture::SetCurrent(const std::string& localeId) { Override() = localeId; }
+
+std::string Culture::FormatGroupedInteger(int64_t value, const std::string& localeId) {
+    icu::NumberFormat* format = NumberFormatFor(Resolve(localeId));
+    if (!format) return std::to_string(value);
+    icu::UnicodeString text;
+    format->format(value, text);
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+std::string Culture::FormatGeneralDateTime(double epochSeconds, const std::string& localeId) {
+    icu::DateFormat* format = DateFormatFor(Resolve(localeId));
+    if (!format) return {};
+    icu::UnicodeString text;
+    format->format(std::floor(epochSeconds) * 1000.0, text);
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+std::optional<double> Culture::ParseGeneralDateTime(const std::string& text, const std::string& localeId) {
+    icu::DateFormat* format = DateFormatFor(Resolve(localeId));
+    if (!format || text.empty()) return std::nullopt;
+    icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);
+    icu::ParsePosition position(0);
+    UDate millis = format->parse(source, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != source.length()) return std::nullopt;
+    return millis / 1000.0;
+}
+
+void Culture::Reset() {
+    Override().clear();
+    NumberFormats().clear();
+    DateFormats().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Back key in the main menu scene: closes the topmost window, or asks whether to quit.
+#include "game/menu/BaseMobileInput.h"
+
+namespace game {
+
+class MainSceneMobileInput : public BaseMobileInput {
+public:
+    void OnClickBack() override;
+
+    // Set in the scene.
+    WindowRef _mainMenu;
+    WindowRef _settings;
+    WindowRef _garage;
+    WindowRef _exit;
+    WindowRef _missions;
+};
+
+}  // namespace game

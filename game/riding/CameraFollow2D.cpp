@@ -1,0 +1,24 @@
+#include "game/riding/CameraFollow2D.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void CameraFollow2D::SetTarget(engine::Transform* target) {
+    _target = target;
+    _targetObject.Reset(target ? &target->gameObject() : nullptr);
+}
+
+engine::Transform* CameraFollow2D::target() const { return _targetObject.IsLive() ? _target : nullptr; }
+
+void CameraFollow2D::OnStart() { cam = &transform(); }
+
+void CameraFollow2D::OnFrame() {
+    engine::Transform* followed = target();
+    if (!followed || !cam) return;
+    glm::vec3 p = followed->position();
+    cam->SetPosition({p.x, p.y, cam->position().z});
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "tests/unit/level/LevelTestSupport.h"
+
+namespace game {
+
+void ResetForTest() { engine::Runtime::Reset(); }
+
+}  // namespace game

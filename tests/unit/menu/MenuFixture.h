@@ -1,0 +1,43 @@
+#pragma once
+// Shared set-up of the menu tests: a fresh process state, input installed without devices, and
+// small helpers to build windows and press keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+
+namespace menu_testing {
+
+class MenuFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime::Reset();
+        engine::Input::Install(false);
+        engine::Input::Reset();
+        engine::Log::ClearCaptured();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        engine::Runtime::Reset();
+    }
+
+    static void Frame(float dt = 1.0f / 60.0f) { engine::Runtime::Get().StepFrame(dt); }
+    static void Seconds(float seconds) { engine::Runtime::Get().StepSeconds(seconds); }
+    static void PressBack() {
+        engine::Input::InjectKey(engine::KeyCode::Escape, true);
+        Frame();
+        engine::Input::InjectKey(engine::KeyCode::Escape, false);
+        Frame();
+    }
+    static engine::SceneObject& Window(const std::string& name, bool shown) {
+        auto& object = engine::SceneObject::Create(name);
+        object.SetActive(shown);
+        return object;
+    }
+};
+
+}  // namespace menu_testing
