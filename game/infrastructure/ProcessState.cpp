@@ -3,6 +3,7 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
@@ -17,6 +18,7 @@ namespace game {
 void ResetProcessState() {
     // Objects go first: their OnDestroy may still touch the state reset below.
     engine::Runtime::Reset();
+    engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
 
     engine::ExecutionOrder::Clear();
