@@ -98,9 +98,9 @@ void Runtime::StepFrame(float unscaledDelta) {
         }
     }
     FlushDestructions();
-    LoadPendingScene();
     --_busy;
     _inFrame = false;
+    LoadPendingScene();
 }
 
 void Runtime::StepSeconds(float seconds, float frameDelta) {

@@ -64,15 +64,17 @@ public:
     // Finding.
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (auto* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) return t;
+        for (const auto* list : {&_components, &_added})
+            for (auto* c : *list)
+                if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) out.push_back(t);
+        for (const auto* list : {&_components, &_added})
+            for (auto* c : *list)
+                if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) out.push_back(t);
         return out;
     }
     SceneObject* FindObject(const std::string& name) const;  // first active object of that name

@@ -1,0 +1,93 @@
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/Event.h"
+#include "tests/unit/core/CoreFixture.h"
+
+using namespace engine;
+
+namespace {
+struct Listener {
+    int a = 0, b = 0;
+    void A() { ++a; }
+    void B() { ++b; }
+};
+}  // namespace
+
+TEST(Events, UnsubscribeRemovesOnlyTheSameTargetAndMethod) {
+    Event<> e;
+    Listener x, y;
+    e.Raise();  // no subscribers: nothing happens
+    e.Subscribe(&x, &Listener::A);
+    e.Subscribe(&x, &Listener::B);
+    e.Subscribe(&y, &Listener::A);
+    e.Unsubscribe(&x, &Listener::A);
+    e.Unsubscribe(&y, &Listener::B);  // never subscribed: no effect
+    e.Raise();
+    EXPECT_EQ(x.a, 0);
+    EXPECT_EQ(x.b, 1);
+    EXPECT_EQ(y.a, 1);
+}
+
+TEST(Events, ACallbackMayUnsubscribeWhileTheEventIsRaised) {
+    Event<int> e;
+    int calls = 0;
+    Listener l;
+    e.Subscribe([&](int v) { calls += v; e.Clear(); });
+    e.Subscribe([&](int v) { calls += v; });
+    e.Raise(2);
+    EXPECT_EQ(calls, 4);  // the raise works on a copy
+    e.Raise(2);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(e.HasSubscribers());
+    (void)l;
+}
+
+TEST(Refs, ReadAsNoneOnceTheObjectIsGone) {
+    Runtime::Reset();
+    Ref<SceneObject> empty;
+    EXPECT_FALSE(empty);
+    auto& o = SceneObject::Create("o");
+    Ref<SceneObject> ref = &o;
+    Ref<SceneObject> copy = ref;
+    EXPECT_TRUE(copy.IsLive());
+    Destroy(o);  // outside a frame: at once
+    EXPECT_FALSE(ref.IsLive());
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(copy.Get(), nullptr);
+    Runtime::Reset();
+}
+
+TEST(Transforms, EulerAnglesApplyZThenXThenYAndReadBackNormalised) {
+    struct Case { glm::vec3 in, out; };
+    std::vector<Case> cases = {
+        {{0, 0, 90}, {0, 0, 90}},
+        {{0, 0, -90}, {0, 0, 270}},
+        {{30, 45, 60}, {30, 45, 60}},
+        {{0, 0, 360}, {0, 0, 0}},
+        {{-10, 370, 0}, {350, 10, 0}},
+    };
+    for (auto& c : cases) {
+        glm::vec3 back = Transform::QuatToEuler(Transform::EulerToQuat(c.in));
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(back, c.out, 1e-3f))) << back.x << " " << back.y << " " << back.z;
+    }
+    // Applied z first: rotating +x by z=90 then y=90 lands on... +y stays +y under the y turn.
+    glm::vec3 v = Transform::EulerToQuat({0, 90, 90}) * glm::vec3(1, 0, 0);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(v, glm::vec3(0, 1, 0), 1e-5f)));
+}
+
+TEST(Transforms, WorldPoseGoesThroughParentsAndSurvivesReparenting) {
+    Runtime::Reset();
+    auto& parent = SceneObject::Create("parent");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetEulerAngles({0, 0, 90});
+    auto& child = SceneObject::Create("child", &parent.transform());
+    child.transform().SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(child.transform().position(), glm::vec3(10, 1, 0), 1e-5f)));
+    child.transform().SetParent(nullptr, true);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(child.transform().position(), glm::vec3(10, 1, 0), 1e-5f)));
+    EXPECT_EQ(parent.transform().childCount(), 0);
+    // +z is forward; LookAt turns it toward the target.
+    child.transform().LookAt(child.transform().position() + glm::vec3(1, 0, 0));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(child.transform().forward(), glm::vec3(1, 0, 0), 1e-5f)));
+    Runtime::Reset();
+}
