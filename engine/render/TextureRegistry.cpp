@@ -135,7 +135,11 @@ void TextureRegistry::Reset(bool contextCurrent) {
     Registry& r = Get();
     for (auto& [id, entry] : r.entries)
         if (contextCurrent && entry.glName != 0) glDeleteTextures(1, &entry.glName);
+    // Ids stay unique for the whole process, so a cache still holding an old id never names
+    // someone else's texture after a reset.
+    const TextureId nextId = r.nextId;
     r = Registry{};
+    r.nextId = nextId;
 }
 
 }  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Rasterised glyphs packed into coverage pages (R8 images registered with the TextureRegistry).
+// A glyph is rasterised once per font, glyph, pixel size and weight; pages are added as they
+// fill. Pixel sizes are whole pixels from 4 to 256.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/text/Font.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+struct AtlasGlyph {
+    int page = -1;                 // -1: nothing to draw (space, or a glyph that failed)
+    glm::vec2 uvMin{0.0f}, uvMax{0.0f};
+    glm::ivec2 size{0};            // bitmap pixels
+    glm::ivec2 bearing{0};         // from the pen position to the bitmap's top-left; y up
+};
+
+class GlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+    static GlyphAtlas& Shared();
+
+    const AtlasGlyph& Get(const Font& font, uint32_t glyph, int pixelSize, bool bold);
+    static int QuantisePixelSize(float pixels);
+
+    // The page's texture, with any glyphs added since the last call uploaded.
+    TextureId PageTexture(int page);
+    const ImageData& PageImage(int page) const { return _pages[static_cast<size_t>(page)].image; }
+    int pageCount() const { return static_cast<int>(_pages.size()); }
+    size_t glyphCount() const { return _glyphs.size(); }
+
+    // Drops every page and glyph (tests; after the texture registry was reset).
+    void Clear();
+
+private:
+    struct Page {
+        ImageData image;
+        TextureId texture = 0;
+        bool dirty = true;
+        int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    };
+    bool Place(glm::ivec2 size, int& page, glm::ivec2& at);
+    AtlasGlyph Rasterise(const Font& font, uint32_t glyph, int pixelSize, bool bold);
+
+    std::unordered_map<uint64_t, AtlasGlyph> _glyphs;
+    std::vector<Page> _pages;
+};
+
+}  // namespace engine
