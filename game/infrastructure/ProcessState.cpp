@@ -10,6 +10,7 @@
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
 #include "game/scenes/BuildList.h"
 
@@ -31,6 +32,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    Localisationw::Scripts::Localisation::Reset();
 }
 
 void StartGameProcess() {
