@@ -48,7 +48,8 @@ std::string AppLoop::NoDisplayHelp(const std::string& reason) {
 
 int AppLoop::Run(const AppOptions& options) {
     std::string error;
-    std::unique_ptr<Window> window = Window::Open({options.title, options.width, options.height, options.vsync}, error);
+    WindowSettings settings{options.title, options.width, options.height, options.vsync, options.frames > 0};
+    std::unique_ptr<Window> window = Window::Open(settings, error);
     if (!window) {
         std::fputs(NoDisplayHelp(error).c_str(), stderr);
         Log::Error("AppLoop: " + error);

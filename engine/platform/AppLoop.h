@@ -15,6 +15,7 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool vsync = true;              // false turns off vsync and the frame limiter (benchmarks)
     int frames = 0;                 // stop after this many frames; 0 runs until quit
+                                    // (counted runs may draw offscreen when there is no display)
     float fixedDelta = 0.0f;        // seconds per frame for reproducible runs; 0 measures real time
     std::string screenshotPath;     // PNG of the last frame (needs `frames`)
     // Called once the window and renderer exist, before the first frame: build the first scene.

@@ -38,6 +38,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("no display available (") + SDL_GetError() + ")";
         return nullptr;
     }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !settings.allowOffscreen) {
+        error = "no display available (DISPLAY and WAYLAND_DISPLAY are unset; only the '" + driver +
+                "' video driver is left)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<Window> window(new Window());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (GLDialect dialect : {GLDialect::Desktop330, GLDialect::ES300}) {

@@ -16,6 +16,9 @@ struct WindowSettings {
     std::string title = "Skarvelo";
     int width = 1280, height = 720;
     bool vsync = true;
+    // SDL falls back to an invisible offscreen surface when there is no display; fine for
+    // counted runs that only save a screenshot, useless for a player.
+    bool allowOffscreen = false;
 };
 
 class Window {

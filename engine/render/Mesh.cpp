@@ -45,7 +45,7 @@ void Mesh::Append(const Mesh& part, const glm::mat4& transform, glm::vec4 tint) 
         v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
         v.normal = glm::normalize(normalMatrix * v.normal);
         glm::vec4 c = glm::vec4(v.color) * glm::vec4(glm::vec3(tint), 1.0f);
-        v.color = glm::u8vec4(glm::clamp(c, 0.0f, 255.0f));
+        v.color = glm::u8vec4(glm::clamp(c + 0.5f, 0.0f, 255.0f));
         vertices.push_back(v);
     }
     indices.reserve(indices.size() + part.indices.size());

@@ -29,11 +29,13 @@ ImageData Paint(Shade shade) {
 glm::vec4 Soil(const Noise& n, float u, float v) {
     float big = n.Fractal(u * 4, v * 4, 4, 5);
     float grain = n.Value(u * 64, v * 64, 64);
-    float stones = 1.0f - n.Cells(u * 10, v * 10, 10);
+    float stones = 1.0f - n.Cells(u * 22, v * 22, 22);
+    float keep = n.Value(u * 22, v * 22, 22);  // only some cells hold a stone
     glm::vec3 dark(0.33f, 0.22f, 0.13f), light(0.52f, 0.37f, 0.22f);
     glm::vec3 c = glm::mix(dark, light, big) * (0.85f + 0.3f * grain);
-    float pebble = glm::smoothstep(0.72f, 0.8f, stones);
-    c = glm::mix(c, glm::vec3(0.58f, 0.52f, 0.45f) * (0.8f + 0.4f * grain), pebble * 0.8f);
+    float pebble = glm::smoothstep(0.74f, 0.82f, stones) * glm::smoothstep(0.55f, 0.7f, keep);
+    c = glm::mix(c, glm::vec3(0.5f, 0.45f, 0.39f) * (0.8f + 0.4f * grain), pebble * 0.6f);
+    c *= 0.9f + 0.2f * n.Fractal(u * 16, v * 16, 16, 3);
     return {c, 1.0f};
 }
 

@@ -21,9 +21,9 @@ struct AmbientLight {
 };
 
 struct Fog {
-    float start = 25.0f;       // metres from the camera
-    float end = 220.0f;
-    float maxAmount = 0.85f;   // far hills keep a little of their colour
+    float start = 40.0f;       // metres from the camera
+    float end = 320.0f;
+    float maxAmount = 0.8f;   // far hills keep a little of their colour
 };
 
 class RenderSettings {

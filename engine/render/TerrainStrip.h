@@ -14,7 +14,7 @@ namespace engine {
 struct TerrainStripSettings {
     std::vector<glm::vec2> points;   // the riding surface, left to right
     float frontZ = -1.5f;            // face toward the camera
-    float backZ = 6.0f;
+    float backZ = 3.0f;
     float depthBelow = 12.0f;        // body reaches this far below the lowest point
     float edgeThickness = 0.5f;      // height of the top texture's lip on the front face
     float textureScale = 0.22f;      // texture repeats per metre
