@@ -1,0 +1,102 @@
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/AudioDecoding.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<AudioClip> Empty(const std::string& name) { return AudioClip::FromSamples(name, {}, 1, 44100); }
+
+void ReportFailure(const std::string& name, const std::string& why) {
+    Log::Error("Audio: cannot load clip \"" + name + "\" (" + why + "); it will play as silence");
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int channels,
+                                                  int frequency) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->_name = std::move(name);
+    clip->_channels = channels < 1 ? 1 : channels;
+    clip->_frequency = frequency > 0 ? frequency : 44100;
+    clip->_frames = int64_t(samples.size()) / clip->_channels;
+    samples.resize(size_t(clip->_frames) * clip->_channels);
+    clip->_samples = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& name, LoadType type) {
+    if (LooksLikeWav(bytes)) {
+        DecodedAudio wav = DecodeWav(bytes);
+        if (!wav.error.empty()) {
+            ReportFailure(name, wav.error);
+            return Empty(name);
+        }
+        return FromSamples(name, std::move(wav.samples), wav.channels, wav.frequency);
+    }
+    if (!LooksLikeOgg(bytes)) {
+        ReportFailure(name, bytes.empty() ? "empty file" : "neither Ogg Vorbis nor WAV");
+        return Empty(name);
+    }
+    DecodedAudio probe = DecodeOgg(bytes, true);
+    if (!probe.error.empty()) {
+        ReportFailure(name, probe.error);
+        return Empty(name);
+    }
+    const size_t decodedBytes = size_t(probe.frames) * probe.channels * sizeof(int16_t);
+    const bool stream = type == LoadType::Streaming || (type == LoadType::Automatic && decodedBytes > kStreamAboveBytes);
+    if (stream) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->_name = name;
+        clip->_channels = probe.channels;
+        clip->_frequency = probe.frequency;
+        clip->_frames = probe.frames;
+        clip->_encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+        return clip;
+    }
+    DecodedAudio ogg = DecodeOgg(bytes, false);
+    if (!ogg.error.empty()) {
+        ReportFailure(name, ogg.error);
+        return Empty(name);
+    }
+    return FromSamples(name, std::move(ogg.samples), ogg.channels, ogg.frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, LoadType type) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ReportFailure(name, "no file at " + path);
+        return Empty(name);
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadFromMemory(std::move(bytes), name, type);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& name, LoadType type) {
+    namespace fs = std::filesystem;
+    // A resource name never leaves the content folders.
+    if (name.empty() || name.find("..") != std::string::npos || fs::path(name).is_absolute()) {
+        ReportFailure(name, "not a resource name");
+        return Empty(name);
+    }
+    for (const char* root : {SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR})
+        for (const char* extension : {".ogg", ".wav"}) {
+            const fs::path candidate = fs::path(root) / (name + extension);
+            std::error_code error;
+            if (fs::is_regular_file(candidate, error)) {
+                auto clip = LoadFile(candidate.string(), type);
+                clip->_name = name;
+                return clip;
+            }
+        }
+    ReportFailure(name, "no such resource");
+    return Empty(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// After the renderer, so a frame's Play calls are heard this frame.
+constexpr int kAudioSystemOrder = 900;
+
+std::unique_ptr<AudioSystem>& Instance() {
+    static std::unique_ptr<AudioSystem> instance;
+    return instance;
+}
+
+}  // namespace
+
+AudioSystem& AudioSystem::Install(Output output) {
+    auto& instance = Instance();
+    if (!instance) instance.reset(new AudioSystem());
+    // Voices belong to the backend that made them.
+    for (AudioSource* source : instance->_sources) source->DropVoices();
+    instance->_backend.reset();
+    if (output == Output::Automatic) instance->_backend = CreateOpenALBackend();
+    if (!instance->_backend) {
+        if (output == Output::Automatic) Log::Info("Audio: no sound device could be opened; running silent");
+        instance->_backend = CreateSilentBackend();
+    }
+    Runtime::Get().AddSystem(instance.get(), kAudioSystemOrder);
+    return *instance;
+}
+
+AudioSystem& AudioSystem::Get() {
+    if (!Instance()) return Install(Output::Silent);
+    return *Instance();
+}
+
+bool AudioSystem::silent() const { return _backend->silent(); }
+
+void AudioSystem::SetMasterVolume(float volume) {
+    _masterVolume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+
+int AudioSystem::playingCount() const {
+    return int(std::count_if(_sources.begin(), _sources.end(), [](AudioSource* s) { return s->isPlaying(); }));
+}
+
+void AudioSystem::Register(AudioSource* source) {
+    if (std::find(_sources.begin(), _sources.end(), source) == _sources.end()) _sources.push_back(source);
+}
+
+void AudioSystem::Unregister(AudioSource* source) { std::erase(_sources, source); }
+
+void AudioSystem::EndFrame() {
+    const float dt = Time::unscaledDeltaTime();
+    for (AudioSource* source : std::vector<AudioSource*>(_sources)) source->Update(dt);
+}
+
+void AudioSystem::SceneUnloading() {
+    Scene* persistent = &Runtime::Get().persistentScene();
+    for (AudioSource* source : std::vector<AudioSource*>(_sources))
+        if (&source->gameObject().scene() != persistent) source->Stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The audio output and the sources using it. Install() chooses the backend once at start:
+// OpenAL when a device opens, else the silent backend with one log line. Each frame it feeds
+// streams, advances silent time and applies mixer volumes; when scenes are replaced it stops
+// every source of the scene going away.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+class AudioBackend;
+class AudioSource;
+
+class AudioSystem final : public RuntimeSystem {
+public:
+    enum class Output { Automatic, Silent };
+
+    static AudioSystem& Install(Output output);
+    // The installed system; a silent one is installed on first use if none was.
+    static AudioSystem& Get();
+
+    AudioBackend& backend() { return *_backend; }
+    bool silent() const;
+
+    // Every source's gain is multiplied by this (the listener's volume), 0..1.
+    float masterVolume() const { return _masterVolume; }
+    void SetMasterVolume(float volume);
+    int playingCount() const;
+
+    void EndFrame() override;
+    void SceneUnloading() override;
+
+private:
+    friend class AudioSource;
+    AudioSystem() = default;
+    void Register(AudioSource* source);
+    void Unregister(AudioSource* source);
+
+    std::unique_ptr<AudioBackend> _backend;
+    std::vector<AudioSource*> _sources;
+    float _masterVolume = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "game/infrastructure/DataAssetCatalog.h"
+
+#include "engine/store/DataAssets.h"
+#include "game/infrastructure/GameStaticDataContainer.h"
+#include "game/infrastructure/StaticDataManager.h"
+
+namespace game {
+
+void RegisterDataAssets() {
+    engine::DataAssets::Register<GameStaticDataContainer>(StaticDataManager::DataPath, &GameStaticDataContainer::Build);
+}
+
+}  // namespace game

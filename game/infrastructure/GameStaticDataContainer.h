@@ -1,0 +1,29 @@
+#pragma once
+// The data asset "GameStaticDataContainer": the templates of the loading screen and of the
+// coin-shortage window. Authored in code (Build), loaded once through engine::DataAssets.
+#include <memory>
+
+#include "engine/core/Template.h"
+
+namespace game {
+
+class GameStaticDataContainer {
+public:
+    GameStaticDataContainer(engine::Template loadingScreenTemplate, engine::Template notEnoughCoinsBuyTemplate)
+        : _loadingScreenTemplate(std::move(loadingScreenTemplate)),
+          _notEnoughCoinsBuyTemplate(std::move(notEnoughCoinsBuyTemplate)) {}
+
+    // A scene object carrying LoadingScreen.
+    const engine::Template& LoadingScreenTemplate() const { return _loadingScreenTemplate; }
+    // A scene object carrying NotEnoughCoinsToBuyWindow.
+    const engine::Template& NotEnoughCoinsBuyTemplate() const { return _notEnoughCoinsBuyTemplate; }
+
+    // The asset as the game ships it.
+    static std::unique_ptr<GameStaticDataContainer> Build();
+
+private:
+    engine::Template _loadingScreenTemplate;
+    engine::Template _notEnoughCoinsBuyTemplate;
+};
+
+}  // namespace game

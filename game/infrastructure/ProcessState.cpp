@@ -1,0 +1,43 @@
+#include "game/infrastructure/ProcessState.h"
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/DataAssets.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/store/ResourceStore.h"
+#include "game/infrastructure/DataAssetCatalog.h"
+#include "game/infrastructure/ExecutionOrderTable.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/localisation/Localisation.h"
+#include "game/persistence/GameData.h"
+#include "game/scenes/BuildList.h"
+
+namespace game {
+
+void ResetProcessState() {
+    // Objects go first: their OnDestroy may still touch the state reset below.
+    engine::Runtime::Reset();
+    engine::PhysicsWorld::Reset();
+    engine::Log::ClearCaptured();
+
+    engine::ExecutionOrder::Clear();
+    FillExecutionOrder();
+    engine::PrefsStore::ResetShared();
+    engine::ResourceStore::ResetRoots();
+    engine::DataAssets::ClearLoaded();
+    RegisterDataAssets();
+    RegisterBuildList();
+
+    ManagersContainer::ResetInstance();
+    GameData::ResetRunValues();
+    Localisationw::Scripts::Localisation::Reset();
+}
+
+void StartGameProcess() {
+    ResetProcessState();
+    engine::PrefsStore::OpenShared(engine::PrefsStore::DefaultPath());
+}
+
+}  // namespace game
