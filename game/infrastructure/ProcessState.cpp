@@ -3,12 +3,14 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
 #include "game/scenes/BuildList.h"
 
@@ -17,6 +19,7 @@ namespace game {
 void ResetProcessState() {
     // Objects go first: their OnDestroy may still touch the state reset below.
     engine::Runtime::Reset();
+    engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
 
     engine::ExecutionOrder::Clear();
@@ -29,6 +32,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    Localisationw::Scripts::Localisation::Reset();
 }
 
 void StartGameProcess() {

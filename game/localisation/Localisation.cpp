@@ -30,7 +30,7 @@ std::string PathOf(const engine::SceneObject& object) {
 }
 
 std::shared_ptr<TextResourceSource> DefaultSource() {
-    return std::make_shared<FolderTextSource>(SKARVELO_CONTENT_DIR);
+    return std::make_shared<ResourceStoreTextSource>();
 }
 
 }  // namespace

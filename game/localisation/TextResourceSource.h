@@ -15,7 +15,14 @@ public:
     virtual std::string Describe(const std::string& name) const { return name; }
 };
 
-// Text resources stored as "<folder>/<name>.xml".
+// The game's own resources (engine::ResourceStore): the content folders installed with the game.
+class ResourceStoreTextSource : public TextResourceSource {
+public:
+    std::optional<std::string> LoadText(const std::string& name) override;
+    std::string Describe(const std::string& name) const override;
+};
+
+// Text resources stored as "<folder>/<name>.xml" (tools and tests with their own files).
 class FolderTextSource : public TextResourceSource {
 public:
     explicit FolderTextSource(std::filesystem::path folder) : _folder(std::move(folder)) {}

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/infrastructure/ProcessState.h"
 #include "game/localisation/Localisation.h"
 
 namespace localisation_test {
@@ -56,16 +57,14 @@ protected:
     using GameLanguage = Localisationw::Scripts::GameLanguage;
 
     void SetUp() override {
-        engine::Runtime::Reset();
-        Localisation::Reset();
+        game::ResetProcessState();
         engine::Log::SetEchoToStderr(false);
         engine::Log::ClearCaptured();
         _source = std::make_shared<MemoryTextSource>();
         Localisation::SetSource(_source);
     }
     void TearDown() override {
-        Localisation::Reset();
-        engine::Runtime::Reset();
+        game::ResetProcessState();
         engine::Log::SetEchoToStderr(true);
     }
 

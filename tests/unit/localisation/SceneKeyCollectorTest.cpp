@@ -20,13 +20,7 @@ private:
     std::vector<std::string> _keys;
 };
 
-class SceneKeyCollectorTest : public LocalisationFixture {
-protected:
-    void TearDown() override {
-        engine::SceneManager::SetBuildList({});
-        LocalisationFixture::TearDown();
-    }
-};
+class SceneKeyCollectorTest : public LocalisationFixture {};
 
 TEST_F(SceneKeyCollectorTest, CollectsEveryScenesKeysWithWhereTheyAreAsked) {
     engine::SceneManager::SetBuildList({

@@ -1,5 +1,6 @@
 // The language files the game ships: complete, consistent with each other, and loadable.
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -97,6 +98,20 @@ TEST_F(ShippedLanguageLoadTest, EachLanguageLoadsCleanlyThroughTheService) {
         words.insert(play);
     }
     EXPECT_GE(words.size(), 7u);  // the languages are really different files
+}
+
+}  // namespace
+}  // namespace localisation_test
+
+namespace localisation_test {
+namespace {
+
+TEST_F(ShippedLanguageLoadTest, GameReadsItsFilesThroughTheResourceStore) {
+    Localisation::SetSource(nullptr);  // back to the game's own source
+    Localisation::CurrentLanguage = GameLanguage::Russian;
+    Localisation::LoadLanguage();
+    EXPECT_EQ(Localisation::GetString("PLAY"), "Играть");
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 }  // namespace

@@ -9,20 +9,25 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Culture.h"
+#include "engine/locale/WallClock.h"
+#include "game/infrastructure/ProcessState.h"
 
 namespace menu_testing {
 
 class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Runtime::Reset();
+        game::ResetProcessState();
         engine::Input::Install(false);
         engine::Input::Reset();
         engine::Log::ClearCaptured();
     }
     void TearDown() override {
         engine::Input::Reset();
-        engine::Runtime::Reset();
+        engine::WallClock::SetSource(nullptr);
+        engine::Culture::Reset();
+        game::ResetProcessState();
     }
 
     static void Frame(float dt = 1.0f / 60.0f) { engine::Runtime::Get().StepFrame(dt); }

@@ -1,0 +1,40 @@
+#pragma once
+// Bullet's discrete world with two hooks into its step: contact filtering (layer matrix, ignored
+// pairs, trigger overlaps) right after the narrow phase, and velocity clamping (maximum angular
+// velocity, frozen axes) after the solver and before positions are integrated.
+#include <memory>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class PhysicsWorld;
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration, PhysicsWorld& owner)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), _owner(owner) {}
+
+protected:
+    void calculateSimulationIslands() override;
+    void integrateTransforms(btScalar timeStep) override;
+
+private:
+    PhysicsWorld& _owner;
+};
+
+// Everything Bullet needs for one world, created and destroyed together.
+struct WorldParts {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<DynamicsWorld> world;
+};
+
+// Kind of owner a Bullet collision object points back to (its user index).
+enum ObjectKind { kBodyObject = 1, kColliderObject = 2 };
+
+}  // namespace engine

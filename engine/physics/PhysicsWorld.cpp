@@ -1,0 +1,238 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BodyPoseSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PhysicsWorld>& Instance() {
+    static std::unique_ptr<PhysicsWorld> world;
+    return world;
+}
+
+// Smooths contacts on the inner edges of terrain strips, so wheels roll across segment joints.
+bool AdjustTerrainContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
+                          const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
+    if (wrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(point, wrap1, wrap0, partId1, index1);
+    else if (wrap0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(point, wrap0, wrap1, partId0, index0);
+    return false;
+}
+
+BodyPoseSource& BodyPoses() {
+    static BodyPoseSource poses;
+    return poses;
+}
+
+}  // namespace
+
+// Broad-phase filter: only pairs that could ever touch become pairs at all.
+struct OverlapFilter : btOverlapFilterCallback {
+    explicit OverlapFilter(PhysicsWorld& w) : world(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return world.ShouldCollide(*static_cast<btCollisionObject*>(p0->m_clientObject),
+                                   *static_cast<btCollisionObject*>(p1->m_clientObject));
+    }
+    PhysicsWorld& world;
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    auto& world = Instance();
+    if (!world) {
+        world.reset(new PhysicsWorld());
+        Runtime::Get().AddSystem(world.get(), 50);
+        world->_registeredWithRuntime = true;
+        RenderPoses::SetSource(&BodyPoses());
+    }
+    return *world;
+}
+
+void PhysicsWorld::Reset() {
+    PhysicsWorld& w = Get();
+    // Anything still registered is let go of quietly; a fresh world starts empty.
+    for (Joint* j : std::vector<Joint*>(w._joints)) w.Unregister(*j);
+    for (Collider* c : std::vector<Collider*>(w._colliders)) w.Unregister(*c);
+    for (Rigidbody* b : std::vector<Rigidbody*>(w._bodies)) w.Unregister(*b);
+    w._settings = PhysicsSettings{};
+    w._ignoredPairs.clear();
+    w._overlaps.clear();
+    w._previousOverlaps.clear();
+    w._stepCount = 0;
+    w._nextSerial = 1;
+    w.CreateBulletWorld();
+    RenderPoses::SetSource(&BodyPoses());
+}
+
+PhysicsWorld::PhysicsWorld() {
+    gContactAddedCallback = AdjustTerrainContact;
+    CreateBulletWorld();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (_registeredWithRuntime) Runtime::Get().RemoveSystem(this);
+}
+
+void PhysicsWorld::CreateBulletWorld() {
+    _parts.reset();
+    _parts = std::make_unique<WorldParts>();
+    auto& p = *_parts;
+    p.world = std::make_unique<DynamicsWorld>(&p.dispatcher, &p.broadphase, &p.solver, &p.configuration, *this);
+    p.filter = std::make_unique<OverlapFilter>(*this);
+    p.broadphase.getOverlappingPairCache()->setOverlapFilterCallback(p.filter.get());
+    p.world->setForceUpdateAllAabbs(false);
+    p.world->setGravity(btVector3(_settings.gravity.x, _settings.gravity.y, _settings.gravity.z));
+    btContactSolverInfo& info = p.world->getSolverInfo();
+    info.m_numIterations = _settings.solverIterations;
+    info.m_splitImpulse = 1;
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    std::fill(std::begin(_layerCollides), std::end(_layerCollides), 0xFFFFFFFFu);
+}
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+    _settings.gravity = gravity;
+    _parts->world->setGravity(btVector3(gravity.x, gravity.y, gravity.z));
+    for (Rigidbody* b : _bodies)
+        if (b->_inWorld && b->_useGravity && !b->_isKinematic) b->_body->setGravity(_parts->world->getGravity());
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    _settings.solverIterations = std::max(1, iterations);
+    _parts->world->getSolverInfo().m_numIterations = _settings.solverIterations;
+}
+
+// ---- registration ----------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (std::find(_bodies.begin(), _bodies.end(), &body) != _bodies.end()) return;
+    _bodies.push_back(&body);
+    body._needsRebuild = true;
+    // A new body may take over colliders that were static or belonged to a body further up.
+    for (Collider* c : _colliders) c->_needsResolve = true;
+    _dirty = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    auto it = std::find(_bodies.begin(), _bodies.end(), &body);
+    if (it == _bodies.end()) return;
+    RemoveJointsOf(body);
+    for (Collider* c : _colliders)
+        if (c->_body == &body) {
+            DetachCollider(*c);
+            c->_needsResolve = true;
+        }
+    RemoveBodyFromWorld(body);
+    _bodies.erase(std::find(_bodies.begin(), _bodies.end(), &body));
+    _dirty = true;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (std::find(_colliders.begin(), _colliders.end(), &collider) != _colliders.end()) return;
+    _colliders.push_back(&collider);
+    collider._needsResolve = true;
+    _dirty = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    auto it = std::find(_colliders.begin(), _colliders.end(), &collider);
+    if (it == _colliders.end()) return;
+    DetachCollider(collider);
+    collider._shape.reset();
+    _colliders.erase(it);
+    auto involves = [&](const Overlap& o) { return o.trigger == &collider || o.other == &collider; };
+    std::erase_if(_overlaps, involves);
+    std::erase_if(_previousOverlaps, involves);
+    _dirty = true;
+}
+
+void PhysicsWorld::Register(Joint& joint) {
+    if (std::find(_joints.begin(), _joints.end(), &joint) != _joints.end()) return;
+    _joints.push_back(&joint);
+    joint._needsBuild = true;
+    _dirty = true;
+}
+
+void PhysicsWorld::Unregister(Joint& joint) {
+    auto it = std::find(_joints.begin(), _joints.end(), &joint);
+    if (it == _joints.end()) return;
+    RemoveJoint(joint);
+    _joints.erase(it);
+}
+
+void PhysicsWorld::BodyFlagsChanged(Rigidbody& body) {
+    body._needsRebuild = true;
+    _dirty = true;
+}
+
+// ---- the step --------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float dt) {
+    Flush();
+    SyncIn();
+    _stepping = true;
+    _parts->world->stepSimulation(dt, 0, dt);
+    _stepping = false;
+    ++_stepCount;
+    SyncOut();
+    DispatchTriggers();
+}
+
+void PhysicsWorld::ClampVelocities() {
+    for (Rigidbody* b : _bodies) {
+        if (!b->_inWorld || b->_isKinematic) continue;
+        btVector3 w = b->_body->getAngularVelocity();
+        btScalar max = b->_maxAngularVelocity;
+        if (w.length2() > max * max) b->_body->setAngularVelocity(w * (max / w.length()));
+    }
+}
+
+// ---- layers and pairs ------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || b < 0 || a >= 32 || b >= 32) return;
+    bool was = GetIgnoreLayerCollision(a, b);
+    if (ignore) {
+        _layerCollides[a] &= ~(1u << b);
+        _layerCollides[b] &= ~(1u << a);
+    } else {
+        _layerCollides[a] |= 1u << b;
+        _layerCollides[b] |= 1u << a;
+    }
+    // Pairs refused earlier are only found again when their proxies are re-inserted.
+    if (was && !ignore) RefreshLayerPairs(a, b);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || b < 0 || a >= 32 || b >= 32) return false;
+    return (_layerCollides[a] & (1u << b)) == 0;
+}
+
+void PhysicsWorld::RefreshLayerPairs(int a, int b) {
+    auto& objects = _parts->world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        int layer = LayerOf(*objects[i]);
+        if (layer == a || layer == b) _parts->world->refreshBroadphaseProxy(objects[i]);
+    }
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    auto key = std::minmax(a._serial, b._serial);
+    if (ignore) _ignoredPairs.insert(key);
+    else _ignoredPairs.erase(key);
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+    return _ignoredPairs.count(std::minmax(a._serial, b._serial)) > 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/physics/TerrainStripCollider.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+TerrainStripCollider::TerrainStripCollider() = default;
+
+TerrainStripCollider::~TerrainStripCollider() {
+    // The world must let go of the shape before the mesh under it goes.
+    PhysicsWorld::Get().Unregister(*this);
+}
+
+void TerrainStripCollider::SetPoints(std::vector<glm::vec2> points) {
+    _points = std::move(points);
+    MarkShapeDirty();
+}
+
+void TerrainStripCollider::SetDepth(float depth) {
+    _depth = std::max(depth, 0.01f);
+    MarkShapeDirty();
+}
+
+bool TerrainStripCollider::HeightAt(float localX, float& height) const {
+    bool found = false;
+    for (size_t i = 0; i + 1 < _points.size(); ++i) {
+        glm::vec2 a = _points[i], b = _points[i + 1];
+        float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+        if (localX < lo || localX > hi) continue;
+        float t = hi > lo ? (localX - a.x) / (b.x - a.x) : 0.0f;
+        float y = a.y + t * (b.y - a.y);
+        if (!found || y > height) height = y;
+        found = true;
+    }
+    return found;
+}
+
+std::unique_ptr<btCollisionShape> TerrainStripCollider::CreateShape(glm::vec3 scale) {
+    if (_points.size() < 2) {
+        Log::Error("TerrainStripCollider on '" + gameObject().name() + "': needs at least two points");
+        return nullptr;
+    }
+    _mesh = std::make_unique<btTriangleMesh>();
+    float halfDepth = 0.5f * _depth * scale.z;
+    for (size_t i = 0; i + 1 < _points.size(); ++i) {
+        glm::vec2 a = _points[i] * glm::vec2(scale), b = _points[i + 1] * glm::vec2(scale);
+        btVector3 a0(a.x, a.y, -halfDepth), a1(a.x, a.y, halfDepth);
+        btVector3 b0(b.x, b.y, -halfDepth), b1(b.x, b.y, halfDepth);
+        // Wound so the face normal points up for a strip running along +x.
+        _mesh->addTriangle(a0, a1, b1);
+        _mesh->addTriangle(a0, b1, b0);
+    }
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(_mesh.get(), true);
+    _edgeInfo = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(shape.get(), _edgeInfo.get());
+    return shape;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "game/menu/MainMenu.h"
+
+#include "engine/store/PrefsStore.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/PrefsKeys.h"
+#include "engine/platform/EventPump.h"
+
+namespace game {
+
+void MainMenu::OnStart() {
+    auto& prefs = engine::PrefsStore::Shared();
+    const int sessions = prefs.GetInt(PrefsKeys::SessionsCount, 0);
+    prefs.SetInt(PrefsKeys::SessionsCount, sessions + 1);
+    if (sessions == 0 && !GameData::GameRunning) GameData::SetTotalCoins(GameData::GetTotalCoins() + WelcomeBonusCoins);
+    GameData::GameRunning = true;
+
+    if (prefs.GetString(PrefsKeys::TargetHUD, "Menu") == "Levels") {
+        if (MainMenuGUI) MainMenuGUI->SetActive(false);
+        if (LevelsGUI) LevelsGUI->SetActive(true);
+    }
+    prefs.SetString(PrefsKeys::TargetHUD, "Menu");
+}
+
+void MainMenu::OnWelcomeBonus() { GameData::SetTotalCoins(GameData::GetTotalCoins() + WelcomeBonusCoins); }
+
+void MainMenu::OnExit() { engine::EventPump::RequestQuit(); }
+
+}  // namespace game

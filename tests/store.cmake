@@ -1,0 +1,6 @@
+# The progress store's kill test: a writer process is killed at random moments, many times; after
+# each kill the file must pass SQLite's integrity check and hold every value the writer reported.
+add_executable(store_kill_test ${CMAKE_CURRENT_SOURCE_DIR}/store/StoreKillTest.cpp)
+target_link_libraries(store_kill_test PRIVATE engine)
+add_test(NAME store.kill COMMAND store_kill_test --runs 40)
+set_tests_properties(store.kill PROPERTIES LABELS store TIMEOUT 300)
