@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/store/ResourceStore.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
@@ -15,17 +16,11 @@ VideoPlayer::~VideoPlayer() {
 }
 
 std::string VideoPlayer::ResolvePath(const std::string& url) {
-    namespace fs = std::filesystem;
     std::error_code error;
-    if (fs::is_regular_file(url, error)) return url;
-    // A resource name never leaves the content folders.
-    if (url.find("..") != std::string::npos || fs::path(url).is_absolute()) return url;
-    for (const char* root : {SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR})
-        for (const char* extension : {"", ".webm", ".mkv"}) {
-            const fs::path candidate = fs::path(root) / (url + extension);
-            if (fs::is_regular_file(candidate, error)) return candidate.string();
-        }
-    return url;
+    if (std::filesystem::is_regular_file(url, error)) return url;
+    if (!ResourceStore::IsValidName(url)) return url;
+    const auto path = ResourceStore::FindPath(url);
+    return path ? path->string() : url;
 }
 
 void VideoPlayer::SetUrl(const std::string& url) {
