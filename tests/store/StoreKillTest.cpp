@@ -85,6 +85,8 @@ void TakeLines(std::string& pending, std::map<std::string, Expected>& expected, 
 }
 
 bool Check(const std::string& path, const std::map<std::string, Expected>& expected, long counter, int run) {
+    // Killed before it made the file: nothing can have been reported yet.
+    if (!std::filesystem::exists(path) && expected.empty() && counter < 0) return true;
     std::string why;
     if (!engine::PassesIntegrityCheck(path, why)) {
         std::fprintf(stderr, "run %d: integrity check failed: %s\n", run, why.c_str());
@@ -105,9 +107,10 @@ bool Check(const std::string& path, const std::map<std::string, Expected>& expec
             return false;
         }
     }
-    // The child may have committed one more counter value than it lived to report.
+    // The counter only grows, and a child may have committed values it did not live to report;
+    // anything below the last reported value would be a lost write.
     long stored = store.GetInt("counter", -1);
-    if (counter >= 0 && stored != counter && stored != counter + 1) {
+    if (stored < counter || stored > run * 1000000L + 999999) {
         std::fprintf(stderr, "run %d: counter reported as %ld, stored as %ld\n", run, counter, stored);
         return false;
     }
