@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
@@ -21,6 +22,7 @@ void ResetProcessState() {
     engine::Runtime::Reset();
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
+    engine::RenderSettings::Reset();
 
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
