@@ -11,6 +11,7 @@
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
 #include "game/scenes/BuildList.h"
@@ -34,6 +35,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
 }
 

@@ -1,6 +1,8 @@
 #include "game/persistence/GameData.h"
 
 #include "engine/store/PrefsStore.h"
+#include "game/menu/DisplayCurrency.h"
+#include "game/menu/GarageController.h"
 #include "game/persistence/PrefsKeys.h"
 
 namespace game {
@@ -37,6 +39,7 @@ int DefaultRemainingVideos(int index) {
 }
 
 void RefreshCoins() {
+    if (auto* display = DisplayCurrency::Agent.Get()) display->UpdateCurrency();
     if (GameData::RefreshCoinLabels) GameData::RefreshCoinLabels();
 }
 
@@ -119,6 +122,7 @@ void GameData::SetTryVehicle(int v) {
         int onTrial = GetTryVehicle();
         if (onTrial >= 0) {
             Write(kVehicleStatus, onTrial, 0);
+            if (auto* garage = GarageController::Agent.Get()) garage->CheckVehicleUnlockStatus(onTrial);
             if (RefreshGarageVehicle) RefreshGarageVehicle(onTrial);
         }
     } else {
