@@ -8,6 +8,7 @@
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
@@ -24,6 +25,7 @@ void ResetProcessState() {
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
     engine::RenderSettings::Reset();
+    engine::CanvasSystem::Reset();
 
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
