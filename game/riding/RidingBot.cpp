@@ -15,11 +15,13 @@ namespace {
 float Signed(float degrees) { return SmoothFollow::DeltaAngle(0.0f, degrees); }
 }  // namespace
 
-Motorcycle_Controller* RidingBot::Bike() const {
-    // The bike replaced at a respawn is marked dead at once; take the live one.
+Motorcycle_Controller* RidingBot::Bike() {
+    // A bike replaced at a respawn reads as dead at once; only then look for the new one.
+    if (_bike && !_bike->gameObject().IsMarkedForDestruction()) return _bike.Get();
+    _bike.Reset();
     for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
-        if (!bike->gameObject().IsMarkedForDestruction()) return bike;
-    return nullptr;
+        if (!bike->gameObject().IsMarkedForDestruction()) _bike.Reset(bike);
+    return _bike.Get();
 }
 
 float RidingBot::HeightAt(float x, bool& found) const {

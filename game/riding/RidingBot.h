@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -30,10 +31,11 @@ public:
     void OnDisable() override;
 
 private:
-    Motorcycle_Controller* Bike() const;
+    Motorcycle_Controller* Bike();
     float HeightAt(float x, bool& found) const;
 
     std::vector<std::vector<glm::vec2>> _strips;
+    engine::Ref<Motorcycle_Controller> _bike;
 };
 
 }  // namespace game
