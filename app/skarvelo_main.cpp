@@ -1,7 +1,17 @@
-// The game's executable: opens the window and runs the first scene of the build.
-#include <cstdio>
+// The game's executable: opens the window and runs the build from its first scene, the splash.
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppLoop.h"
+#include "game/infrastructure/ProcessState.h"
 
-int main(int argc, char** argv) {
-    std::fprintf(stderr, "Skarvelo: the windowed game arrives with the renderer; nothing to show yet.\n");
-    return 0;
+int main(int, char**) {
+    game::StartGameProcess();
+    engine::AppOptions options;
+    options.onStarted = [] {
+        engine::Input::Install(true);
+        engine::AudioSystem::Install(engine::AudioSystem::Output::Automatic);
+        engine::SceneManager::LoadScene(0);
+    };
+    return engine::AppLoop::Run(options);
 }
