@@ -8,9 +8,11 @@
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
 #include "game/scenes/BuildList.h"
@@ -23,6 +25,7 @@ void ResetProcessState() {
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
     engine::RenderSettings::Reset();
+    engine::CanvasSystem::Reset();
 
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
@@ -34,6 +37,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
 }
 
