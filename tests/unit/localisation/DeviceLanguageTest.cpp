@@ -47,8 +47,7 @@ TEST(DeviceLanguageTest, LocaleNamesMapToTheirLanguage) {
         {"", GameLanguage::Unknown},
         {"_US", GameLanguage::Unknown},
     };
-    for (auto [locale, language] : cases)
-        EXPECT_EQ(LanguageFromLocale(locale), language) << '"' << locale << '"';
+    for (auto [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << '"' << locale << '"';
 }
 
 TEST(DeviceLanguageTest, LanguageListWinsOverTheLocaleVariables) {
