@@ -12,6 +12,7 @@
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
+#include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    VehicleTemplateFactory::ClearCache();
     Localisationw::Scripts::Localisation::Reset();
 }
 
