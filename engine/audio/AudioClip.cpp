@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDecoding.h"
 #include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
 
 namespace engine {
 namespace {
@@ -79,24 +80,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, LoadType
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& name, LoadType type) {
-    namespace fs = std::filesystem;
-    // A resource name never leaves the content folders.
-    if (name.empty() || name.find("..") != std::string::npos || fs::path(name).is_absolute()) {
-        ReportFailure(name, "not a resource name");
+    // The resource store keeps names inside the content folders and finds the file's extension.
+    const auto path = ResourceStore::IsValidName(name) ? ResourceStore::FindPath(name) : std::nullopt;
+    if (!path) {
+        ReportFailure(name, ResourceStore::IsValidName(name) ? "no such resource" : "not a resource name");
         return Empty(name);
     }
-    for (const char* root : {SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR})
-        for (const char* extension : {".ogg", ".wav"}) {
-            const fs::path candidate = fs::path(root) / (name + extension);
-            std::error_code error;
-            if (fs::is_regular_file(candidate, error)) {
-                auto clip = LoadFile(candidate.string(), type);
-                clip->_name = name;
-                return clip;
-            }
-        }
-    ReportFailure(name, "no such resource");
-    return Empty(name);
+    auto clip = LoadFile(path->string(), type);
+    clip->_name = name;
+    return clip;
 }
 
 }  // namespace engine

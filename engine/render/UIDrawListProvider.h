@@ -1,7 +1,9 @@
 #pragma once
 // The seam between whoever builds the UI (canvases) and the renderer: each frame, after the 3D
 // scene, the renderer asks every registered provider for its draw list, in ascending order, and
-// draws the lists on top of the scene in that order.
+// draws the lists on top of the scene in that order. The registry holds plain pointers: a
+// provider removes itself before it goes (in its destructor too, since a runtime reset destroys
+// components without disabling them first).
 #include <vector>
 
 #include "engine/ui/UIDrawList.h"

@@ -19,6 +19,17 @@ struct UIQuad {
     TextureId texture = 0;
     bool greyscale = false;          // the locked-item material
     bool alphaOnlyTexture = false;   // glyph atlases: texture is coverage in the red channel
+    // Per-corner texture coordinates, for quads that are not axis-aligned cuts of the image
+    // (radial fills, rotated sprites). When unset, the corners take uvMin/uvMax as below.
+    bool hasCornerUVs = false;
+    glm::vec2 cornerUVs[4]{};
+
+    // The texture coordinate of corner i, either way.
+    glm::vec2 UV(int i) const {
+        if (hasCornerUVs) return cornerUVs[i];
+        const glm::vec2 corners[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+        return corners[i];
+    }
 };
 
 struct UIClip {

@@ -4,12 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
@@ -22,6 +25,8 @@ void ResetProcessState() {
     engine::Runtime::Reset();
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
+    engine::RenderSettings::Reset();
+    engine::CanvasSystem::Reset();
 
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
@@ -34,6 +39,7 @@ void ResetProcessState() {
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
     VehicleTemplateFactory::ClearCache();
+    ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
 }
 

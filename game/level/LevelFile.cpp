@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
 #include "game/level/JsonSchemaReader.h"
 
 namespace game {
@@ -205,15 +206,22 @@ std::optional<LevelDefinition> LevelFile::Load(const std::string& path, std::str
     return Parse(text.str(), path, error);
 }
 
-std::string LevelFile::PathOf(int levelIndex) {
+std::string LevelFile::ResourceName(int levelIndex) {
     char name[32];
     std::snprintf(name, sizeof name, "levels/level_%02d.json", levelIndex);
-    return std::string(SKARVELO_CONTENT_DIR) + "/" + name;
+    return name;
+}
+
+std::string LevelFile::PathOf(int levelIndex) {
+    return std::string(SKARVELO_CONTENT_DIR) + "/" + ResourceName(levelIndex);
 }
 
 std::optional<LevelDefinition> LevelFile::LoadLevel(int levelIndex) {
-    std::string error;
-    auto level = Load(PathOf(levelIndex), &error);
+    std::string name = ResourceName(levelIndex);
+    std::optional<std::string> text = engine::ResourceStore::LoadText(name);
+    std::string error = name + ": missing from the content folder";
+    std::optional<LevelDefinition> level;
+    if (text) level = Parse(*text, name, &error);
     if (!level) engine::Log::Error("Level " + std::to_string(levelIndex) + " refused: " + error);
     return level;
 }

@@ -57,7 +57,8 @@ void Report(int fd, char type, const std::string& key, const std::string& value)
 void ReadReports(int fd, std::string& pending, Clock::time_point deadline) {
     char buffer[4096];
     for (;;) {
-        int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+        int wait =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         if (wait < 0) wait = 0;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, wait) <= 0) return;
@@ -85,6 +86,8 @@ void TakeLines(std::string& pending, std::map<std::string, Expected>& expected, 
 }
 
 bool Check(const std::string& path, const std::map<std::string, Expected>& expected, long counter, int run) {
+    // Killed before it made the file: nothing can have been reported yet.
+    if (!std::filesystem::exists(path) && expected.empty() && counter < 0) return true;
     std::string why;
     if (!engine::PassesIntegrityCheck(path, why)) {
         std::fprintf(stderr, "run %d: integrity check failed: %s\n", run, why.c_str());
@@ -101,13 +104,15 @@ bool Check(const std::string& path, const std::map<std::string, Expected>& expec
         if (want.type == 'f') got = store.HasKey(key) ? std::to_string(store.GetFloat(key, -1e9f)) : "missing";
         if (want.type == 's') got = store.HasKey(key) ? store.GetString(key) : "missing";
         if (got != want.value) {
-            std::fprintf(stderr, "run %d: %s reported as %s, stored as %s\n", run, key.c_str(), want.value.c_str(), got.c_str());
+            std::fprintf(stderr, "run %d: %s reported as %s, stored as %s\n", run, key.c_str(), want.value.c_str(),
+                         got.c_str());
             return false;
         }
     }
-    // The child may have committed one more counter value than it lived to report.
+    // The counter only grows, and a child may have committed values it did not live to report;
+    // anything below the last reported value would be a lost write.
     long stored = store.GetInt("counter", -1);
-    if (counter >= 0 && stored != counter && stored != counter + 1) {
+    if (stored < counter || stored > run * 1000000L + 999999) {
         std::fprintf(stderr, "run %d: counter reported as %ld, stored as %ld\n", run, counter, stored);
         return false;
     }
@@ -121,8 +126,10 @@ int main(int argc, char** argv) {
     unsigned seed = std::random_device{}();
     for (int a = 1; a + 1 < argc; a += 2) {
         std::string flag = argv[a];
-        if (flag == "--runs") runs = std::atoi(argv[a + 1]);
-        else if (flag == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[a + 1], nullptr, 10));
+        if (flag == "--runs")
+            runs = std::atoi(argv[a + 1]);
+        else if (flag == "--seed")
+            seed = static_cast<unsigned>(std::strtoul(argv[a + 1], nullptr, 10));
     }
     engine::Log::SetFile("");
     engine::Log::SetEchoToStderr(false);

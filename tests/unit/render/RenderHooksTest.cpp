@@ -14,7 +14,11 @@ namespace {
 
 struct TaggedProvider : UIDrawListProvider {
     explicit TaggedProvider(float tag) : tag(tag) {}
-    void BuildUIDrawList(UIDrawList& out, int, int) override { out.quads.push_back(UIQuad{.color = {tag, 0, 0, 1}}); }
+    void BuildUIDrawList(UIDrawList& out, int, int) override {
+        UIQuad quad;
+        quad.color = {tag, 0, 0, 1};
+        out.quads.push_back(quad);
+    }
     float tag;
 };
 

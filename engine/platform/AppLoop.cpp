@@ -1,0 +1,95 @@
+#include "engine/platform/AppLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRenderSystemOrder = 1000;  // after input, physics and audio
+constexpr float kLongestFrame = 0.1f;      // a stall (window drag, breakpoint) counts as this much
+
+Window* g_window = nullptr;
+Renderer* g_renderer = nullptr;
+
+double Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool SaveScreenshot(const Renderer& renderer, const std::string& path) {
+    ImageData frame;
+    if (!renderer.ReadFrame(frame) || !ImageFile::SavePng(path, frame)) return false;
+    Log::Info("Screenshot saved to " + path);
+    return true;
+}
+
+}  // namespace
+
+Window* AppLoop::window() { return g_window; }
+Renderer* AppLoop::renderer() { return g_renderer; }
+
+std::string AppLoop::NoDisplayHelp(const std::string& reason) {
+    return "Skarvelo needs a display to open its window: " + reason +
+           ".\nRun it from a desktop session, or without one under a virtual X server, for example:\n"
+           "  xvfb-run -a -s '-screen 0 1280x720x24' <command>\n";
+}
+
+int AppLoop::Run(const AppOptions& options) {
+    std::string error;
+    WindowSettings settings{options.title, options.width, options.height, options.vsync, options.frames > 0};
+    std::unique_ptr<Window> window = Window::Open(settings, error);
+    if (!window) {
+        std::fputs(NoDisplayHelp(error).c_str(), stderr);
+        Log::Error("AppLoop: " + error);
+        return 2;
+    }
+    Renderer renderer;
+    if (!renderer.Initialize({window->dialect(), window->softwareRasteriser(), 4})) return 3;
+    g_window = window.get();
+    g_renderer = &renderer;
+    Runtime::Get().AddSystem(&renderer, kRenderSystemOrder);
+    EventPump::ClearQuitRequest();
+    if (options.onStarted) options.onStarted();
+
+    FrameLimiter limiter(options.vsync ? window->refreshRate() : 0.0);
+    int exitCode = 0;
+    double last = Seconds();
+    for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+        const double start = Seconds();
+        EventPump::Poll();
+        if (EventPump::quitRequested()) break;
+        glm::ivec2 size = window->drawableSize();
+        renderer.SetDrawableSize(size.x, size.y);
+        float dt = options.fixedDelta > 0.0f ? options.fixedDelta
+                                             : std::clamp(float(start - last), 0.0f, kLongestFrame);
+        if (frame == 0 && options.fixedDelta <= 0.0f) dt = 1.0f / 60.0f;
+        last = start;
+        Runtime::Get().StepFrame(dt);
+        const bool lastFrame = options.frames > 0 && frame == options.frames - 1;
+        if (lastFrame && !options.screenshotPath.empty() && !SaveScreenshot(renderer, options.screenshotPath))
+            exitCode = 3;
+        window->Swap();
+        limiter.Wait();
+        if (options.onFrameDone) options.onFrameDone(Seconds() - start);
+    }
+
+    Runtime::Get().RemoveSystem(&renderer);
+    renderer.Shutdown();
+    g_window = nullptr;
+    g_renderer = nullptr;
+    return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/MeshPass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/GL.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPose.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/TextureRegistry.h"
+
+namespace engine {
+
+bool MeshPass::Initialize(GLDialect dialect) {
+    if (!_program.Build("lit", dialect, shaders::kLitVertex, shaders::kLitFragment)) return false;
+    _program.Use();
+    _program.Set("uBody", 0);
+    _program.Set("uTop", 1);
+    return true;
+}
+
+void MeshPass::Release() { _program.Release(); }
+
+void MeshPass::EnsureUploaded(const Mesh& mesh) {
+    GpuMesh& gpu = mesh.gpu();
+    if (gpu.vao != 0 && gpu.contextGeneration == GpuContext::generation() && gpu.uploadedVersion == mesh.version())
+        return;
+    if (gpu.vao == 0 || gpu.contextGeneration != GpuContext::generation()) {
+        gpu = GpuMesh{};
+        gpu.contextGeneration = GpuContext::generation();
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, uv));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(MeshVertex, color));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    } else {
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    }
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+    gpu.uploadedVersion = mesh.version();
+}
+
+void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
+    _items.clear();
+    for (MeshRenderer* r : MeshRenderer::enabledRenderers()) {
+        if (!r->isActiveAndEnabled() || !r->mesh() || r->mesh()->indices.empty() || !r->sharedMaterial()) continue;
+        if (r->sharedMaterial()->shading == Shading::Sky) continue;
+        glm::mat4 model = RenderPoses::DrawMatrix(r->transform());
+        const Bounds& b = r->mesh()->bounds();
+        glm::vec3 centre = glm::vec3(model * glm::vec4(b.center(), 1.0f));
+        float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+        if (!frame.SphereVisible(centre, b.radius() * scale)) {
+            ++stats.meshesCulled;
+            continue;
+        }
+        float depth = (frame.view * glm::vec4(centre, 1.0f)).z;  // left-handed: +z is ahead
+        _items.push_back({r, model, depth});
+    }
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+
+    const DirectionalLight& light = RenderSettings::light();
+    const AmbientLight& ambient = RenderSettings::ambient();
+    const Fog& fog = RenderSettings::fog();
+    _program.Use();
+    _program.Set("uViewProjection", frame.viewProjection);
+    _program.Set("uLightDirection", glm::normalize(light.direction));
+    _program.Set("uLightColor", light.color * light.intensity);
+    _program.Set("uAmbientSky", ambient.sky);
+    _program.Set("uAmbientGround", ambient.ground);
+    _program.Set("uCameraPosition", frame.cameraPosition);
+    _program.Set("uFogColor", RenderSettings::skybox()->skyHorizon);
+    _program.Set("uFog", glm::vec3(fog.start, std::max(fog.end, fog.start + 0.01f), fog.maxAmount));
+
+    TextureId boundBody = ~0u, boundTop = ~0u;
+    for (const Item& item : _items) {
+        const Material& m = *item.renderer->sharedMaterial();
+        const Mesh& mesh = *item.renderer->mesh();
+        if (m.texture != boundBody) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(m.texture));
+            boundBody = m.texture;
+        }
+        if (m.topTexture != boundTop) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(m.topTexture));
+            boundTop = m.topTexture;
+        }
+        _program.Set("uModel", item.model);
+        _program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        _program.Set("uColor", m.color());
+        _program.Set("uLit", m.shading == Shading::Lit ? 1.0f : 0.0f);
+        _program.Set("uSpecular", m.specular);
+        EnsureUploaded(mesh);
+        glBindVertexArray(mesh.gpu().vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        ++stats.meshesDrawn;
+        stats.triangles += static_cast<long>(mesh.triangleCount());
+    }
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine

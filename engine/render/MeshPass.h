@@ -1,0 +1,31 @@
+#pragma once
+// Draws the enabled mesh renderers that the camera can see, nearest first so the depth test
+// rejects hidden pixels before they are shaded.
+#include <vector>
+
+#include "engine/render/FrameView.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+class Mesh;
+class MeshRenderer;
+
+class MeshPass {
+public:
+    bool Initialize(GLDialect dialect);
+    void Release();
+    void Draw(const FrameView& frame, RenderStats& stats);
+
+private:
+    struct Item {
+        MeshRenderer* renderer;
+        glm::mat4 model;
+        float depth;
+    };
+    static void EnsureUploaded(const Mesh& mesh);
+    ShaderProgram _program;
+    std::vector<Item> _items;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureRegistry.h"
+
+namespace engine {
+
+Renderer::~Renderer() { Shutdown(); }
+
+bool Renderer::IsSoftwareRasteriser(const std::string& name) {
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+bool Renderer::Initialize(const RendererSettings& settings) {
+    _settings = settings;
+    GpuContext::Created();
+    if (!_meshes.Initialize(settings.dialect) || !_sky.Initialize(settings.dialect) ||
+        !_sprites.Initialize(settings.dialect)) {
+        Log::Error("Renderer: the shaders did not build; nothing can be drawn");
+        Shutdown();
+        return false;
+    }
+    _initialized = true;
+    return true;
+}
+
+void Renderer::Shutdown() {
+    if (!GpuContext::alive()) return;
+    ReleaseTargets();
+    _meshes.Release();
+    _sky.Release();
+    _sprites.Release();
+    TextureRegistry::ForgetGpuObjects();
+    GpuContext::Destroying();
+    _initialized = false;
+}
+
+void Renderer::SetDrawableSize(int width, int height) {
+    _width = std::max(width, 0);
+    _height = std::max(height, 0);
+}
+
+void Renderer::ReleaseTargets() {
+    if (_msaaFbo) glDeleteFramebuffers(1, &_msaaFbo);
+    if (_msaaColor) glDeleteRenderbuffers(1, &_msaaColor);
+    if (_msaaDepth) glDeleteRenderbuffers(1, &_msaaDepth);
+    _msaaFbo = _msaaColor = _msaaDepth = 0;
+    _targetWidth = _targetHeight = 0;
+}
+
+void Renderer::ResizeTargets() {
+    bool wantMsaa = !_settings.softwareRasteriser && _settings.multisamples > 1;
+    if (!wantMsaa || (_targetWidth == _width && _targetHeight == _height && _msaaFbo)) return;
+    ReleaseTargets();
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    int samples = std::min(_settings.multisamples, static_cast<int>(maxSamples));
+    if (samples < 2) return;
+    glGenFramebuffers(1, &_msaaFbo);
+    glGenRenderbuffers(1, &_msaaColor);
+    glGenRenderbuffers(1, &_msaaDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _width, _height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Renderer: multisampled target unavailable; drawing without anti-aliasing");
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ReleaseTargets();
+        _settings.multisamples = 0;
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _targetWidth = _width;
+    _targetHeight = _height;
+}
+
+void Renderer::Render() {
+    if (!_initialized || _width <= 0 || _height <= 0) return;
+    _stats = RenderStats{};
+    _sprites.ResetCounters();
+    ResizeTargets();
+    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
+    glViewport(0, 0, _width, _height);
+    DrawScene();
+    if (_msaaFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    // The UI is flat and axis-aligned: it needs no multisampling, so it goes on after the resolve.
+    _ui.Draw(_sprites, _width, _height, _stats);
+    _stats.drawCalls += _sprites.drawCalls();
+}
+
+void Renderer::DrawScene() {
+    const glm::vec3 horizon = RenderSettings::skybox()->skyHorizon;
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera* camera = Camera::main();
+    if (!camera) return;
+
+    _frame.width = _width;
+    _frame.height = _height;
+    _frame.SetCamera(camera->ViewMatrix(), camera->ProjectionMatrix(float(_width) / float(_height)));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our triangles wind counter-clockwise about their outward normal in world coordinates; the
+    // left-handed view turns that into clockwise on screen.
+    glFrontFace(GL_CW);
+    _meshes.Draw(_frame, _stats);
+    glDisable(GL_CULL_FACE);
+    _sky.Draw(_frame, _stats);
+    _worldSprites.Draw(_sprites, _frame, _stats);
+    glDisable(GL_DEPTH_TEST);
+}
+
+bool Renderer::ReadFrame(ImageData& out) const {
+    if (!_initialized || _width <= 0 || _height <= 0) return false;
+    out.width = _width;
+    out.height = _height;
+    out.channels = 4;
+    out.pixels.assign(size_t(_width) * _height * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    // GL's rows run bottom-up; images run top-down.
+    const size_t row = size_t(_width) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < _height / 2; ++y) {
+        uint8_t* a = &out.pixels[y * row];
+        uint8_t* b = &out.pixels[(_height - 1 - y) * row];
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the scene each frame as a runtime system: opaque meshes, drop shadows, sky, world quads
+// and particles, then the UI on top. Needs a current GL context from Initialize to Shutdown.
+// Multisampling is used on hardware drivers only; software rasterisers (llvmpipe under Xvfb)
+// draw straight into the window's buffer, where 4x multisampling would triple the frame's cost.
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/FrameView.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/SkyPass.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/UIPass.h"
+#include "engine/render/WorldSpritePass.h"
+
+namespace engine {
+
+struct RendererSettings {
+    GLDialect dialect = GLDialect::Desktop330;
+    bool softwareRasteriser = false;
+    int multisamples = 4;  // on hardware; 0 turns multisampling off everywhere
+};
+
+class Renderer : public RuntimeSystem {
+public:
+    ~Renderer() override;
+    bool Initialize(const RendererSettings& settings);
+    void Shutdown();
+
+    void SetDrawableSize(int width, int height);
+    void Render() override;
+
+    // The finished frame (RGBA8, top row first, opaque); call after Render, before the swap.
+    bool ReadFrame(ImageData& out) const;
+
+    const RenderStats& stats() const { return _stats; }
+    bool multisampling() const { return _msaaFbo != 0; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    // "llvmpipe", "softpipe", "swrast"...: renderers without a GPU behind them.
+    static bool IsSoftwareRasteriser(const std::string& glRendererName);
+
+private:
+    void ResizeTargets();
+    void ReleaseTargets();
+    void DrawScene();
+
+    RendererSettings _settings;
+    bool _initialized = false;
+    int _width = 0, _height = 0;
+    int _targetWidth = 0, _targetHeight = 0;
+    unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
+    MeshPass _meshes;
+    SkyPass _sky;
+    SpriteBatch _sprites;
+    WorldSpritePass _worldSprites;
+    UIPass _ui;
+    FrameView _frame;
+    RenderStats _stats;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/ui/Sprite.h"
+
+#include <map>
+
+#include <png.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/store/ResourceStore.h"
+#include "engine/ui/UISpriteKit.h"
+
+namespace engine {
+
+Sprite::Sprite(std::string name, ImageData image, glm::vec4 border)
+    : _name(std::move(name)), _image(std::move(image)), _border(border) {}
+
+TextureId Sprite::texture() const {
+    if (_texture == 0 || !TextureRegistry::Exists(_texture)) _texture = TextureRegistry::Create(_image);
+    return _texture;
+}
+
+namespace {
+
+std::map<std::string, SpriteRef>& Cache() {
+    static std::map<std::string, SpriteRef> cache;
+    return cache;
+}
+
+std::optional<ImageData> ReadPng(const std::string& name) {
+    if (auto found = ResourceStore::FindPath(name)) {
+        const std::string path = found->string();
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        ImageData image;
+        if (png_image_begin_read_from_file(&png, path.c_str())) {
+            png.format = PNG_FORMAT_RGBA;
+            image.width = static_cast<int>(png.width);
+            image.height = static_cast<int>(png.height);
+            image.pixels.resize(PNG_IMAGE_SIZE(png));
+            if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) && image.width > 0) return image;
+        }
+        png_image_free(&png);
+        Log::Error("Sprite '" + name + "' is damaged (" + path + "); drawing it blank");
+        return std::nullopt;
+    }
+    Log::Error("Sprite '" + name + "' is missing from the resource store; drawing it blank");
+    return std::nullopt;
+}
+
+}  // namespace
+
+SpriteRef SpriteLibrary::Get(const std::string& name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    SpriteRef sprite;
+    if (auto kit = DrawKitSprite(name)) {
+        sprite = std::make_shared<Sprite>(name, std::move(kit->image), kit->border);
+    } else if (auto image = ReadPng(name)) {
+        sprite = std::make_shared<Sprite>(name, std::move(*image));
+    } else {
+        sprite = Blank();
+    }
+    cache[name] = sprite;
+    return sprite;
+}
+
+SpriteRef SpriteLibrary::Blank() {
+    static const SpriteRef blank = [] {
+        ImageData image;
+        image.width = image.height = 1;
+        image.pixels = {0, 0, 0, 0};
+        return std::make_shared<const Sprite>("Blank", std::move(image));
+    }();
+    return blank;
+}
+
+SpriteRef SpriteLibrary::FromImage(const std::string& name, ImageData image, glm::vec4 border) {
+    return std::make_shared<const Sprite>(name, std::move(image), border);
+}
+
+void SpriteLibrary::Clear() { Cache().clear(); }
+
+}  // namespace engine

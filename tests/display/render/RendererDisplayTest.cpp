@@ -1,0 +1,126 @@
+// The renderer's basic promises, each shown by a tiny scene.
+#include <memory>
+
+#include "display/render/DisplayFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureRegistry.h"
+
+namespace engine::testing {
+namespace {
+
+class RendererDisplayTest : public DisplayTest {};
+
+void AddCamera() {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.transform().SetPosition({0, 0, -10});
+    camera.AddComponent<Camera>();
+}
+
+SceneObject& AddBox(glm::vec3 at, glm::vec4 color, Shading shading = Shading::Unlit) {
+    SceneObject& box = SceneObject::Create("Box");
+    box.transform().SetPosition(at);
+    auto material = std::make_shared<Material>("Box", color);
+    material->shading = shading;
+    box.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshShapes::Box({2, 2, 2})), material);
+    return box;
+}
+
+// A red box at +x must show on the right, a green one at +y at the top: nothing is mirrored.
+TEST_F(RendererDisplayTest, WorldAxesShowTheRightWayRound) {
+    ImageData frame = Render("axes", [] {
+        AddCamera();
+        AddBox({4, 0, 0}, {1, 0, 0, 1});
+        AddBox({0, 2.5f, 0}, {0, 1, 0, 1});
+    });
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_EQ(frame.width, 320);
+    glm::ivec3 right = Pixel(frame, 160 + 60, 90), top = Pixel(frame, 160, 90 - 40), left = Pixel(frame, 160 - 60, 90);
+    EXPECT_EQ(right, glm::ivec3(255, 0, 0));
+    EXPECT_EQ(top, glm::ivec3(0, 255, 0));
+    EXPECT_NE(left, glm::ivec3(255, 0, 0));  // sky there
+}
+
+// Boxes are lit: the face toward the camera and the top face catch different light, and a box
+// nearer the camera hides one behind it.
+TEST_F(RendererDisplayTest, LightingShadesFacesAndDepthHidesWhatIsBehind) {
+    ImageData frame = Render("lit", [] {
+        SceneObject& camera = SceneObject::Create("Camera");
+        camera.transform().SetPosition({0, 4, -10});
+        camera.transform().SetEulerAngles({20, 0, 0});
+        camera.AddComponent<Camera>();
+        AddBox({0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}, Shading::Lit);
+        // Farther along the same line of sight: smaller on screen, so wholly hidden by the first.
+        AddBox({0, -1.47f, 5.04f}, {0, 0, 1, 1});
+    });
+    ASSERT_EQ(exitCode, 0);
+    // Find the grey box's front face (below the centre) and its top (above).
+    glm::ivec3 front = Pixel(frame, 160, 112), topFace = Pixel(frame, 160, 78);
+    EXPECT_NE(front, topFace);
+    EXPECT_GT(front.r, 40);
+    EXPECT_NEAR(front.r, front.b, 40);  // grey, not the blue box
+    EXPECT_NEAR(topFace.r, topFace.b, 40);
+    int blue = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) blue += Pixel(frame, x, y) == glm::ivec3(0, 0, 255);
+    EXPECT_EQ(blue, 0);
+}
+
+TEST_F(RendererDisplayTest, SkyIsAGradientFromZenithToHorizon) {
+    ImageData frame = Render("sky", [] {
+        SceneObject& camera = SceneObject::Create("Camera");
+        camera.transform().SetEulerAngles({-20, 0, 0});  // looking up a little
+        camera.AddComponent<Camera>();
+        RenderSettings::SetSkybox(Material::Sky("Test Sky", {0, 0, 1}, {1, 1, 1}, {0, 0, 0}));
+    });
+    ASSERT_EQ(exitCode, 0);
+    glm::ivec3 high = Pixel(frame, 160, 2), low = Pixel(frame, 160, 177);
+    EXPECT_GT(high.b, 200);
+    EXPECT_LT(high.r, low.r - 60);  // bluer overhead, whiter toward the horizon
+}
+
+// UI quads land at their canvas pixels, textures upload lazily (RGBA and glyph coverage), the
+// greyscale look drops colour and a clip range cuts a quad off.
+TEST_F(RendererDisplayTest, UIListsDrawTexturedClippedQuadsOnTop) {
+    struct Provider : UIDrawListProvider {
+        TextureId rgba = 0, coverage = 0;
+        void BuildUIDrawList(UIDrawList& out, int w, int h) override {
+            auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec4 c, TextureId t) {
+                UIQuad q;
+                q.corners[0] = a;
+                q.corners[1] = {b.x, a.y};
+                q.corners[2] = b;
+                q.corners[3] = {a.x, b.y};
+                q.color = c;
+                q.texture = t;
+                out.quads.push_back(q);
+                return &out.quads.back();
+            };
+            quad({10, 10}, {50, 50}, {1, 1, 1, 1}, rgba);                          // texture as is
+            quad({60, 10}, {100, 50}, {1, 1, 0, 1}, coverage)->alphaOnlyTexture = true;  // yellow glyph
+            quad({110, 10}, {150, 50}, {1, 1, 1, 1}, rgba)->greyscale = true;
+            quad({160, 10}, {240, 50}, {0, 0, 1, 1}, 0);                           // clipped at x = 200
+            out.clips.push_back({3, 1, UIClip{{0, 0}, {200, float(h)}}});
+        }
+    } provider;
+    ImageData frame = Render("ui", [&] {
+        provider.rgba = TextureRegistry::Create(ImageData{1, 1, 4, {200, 30, 30, 255}});
+        provider.coverage = TextureRegistry::Create(ImageData{1, 1, 1, {255}});
+        UIDrawListProviders::Add(&provider);
+    });
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(Pixel(frame, 30, 30), glm::ivec3(200, 30, 30));
+    EXPECT_EQ(Pixel(frame, 80, 30), glm::ivec3(255, 255, 0));
+    glm::ivec3 grey = Pixel(frame, 130, 30);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_EQ(Pixel(frame, 190, 30), glm::ivec3(0, 0, 255));
+    EXPECT_NE(Pixel(frame, 220, 30), glm::ivec3(0, 0, 255));  // beyond the clip
+    EXPECT_NE(Pixel(frame, 30, 100), glm::ivec3(200, 30, 30));  // and nothing where no quad is
+}
+
+}  // namespace
+}  // namespace engine::testing
