@@ -1,6 +1,10 @@
 #include "game/infrastructure/ProcessState.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
@@ -26,6 +30,10 @@ void ResetProcessState() {
     engine::Runtime::Reset();
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
+    engine::Input::Reset();
+    engine::AudioSystem::Get().ResetState();
+    engine::AudioMixer::ClearLoaded();
+    engine::Device::Reset();
     engine::RenderSettings::Reset();
     engine::CanvasSystem::Reset();
 

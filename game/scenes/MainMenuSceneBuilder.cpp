@@ -13,6 +13,9 @@
 #include "game/menu/screens/MenuScreens.h"
 #include "game/menu/showcase/GarageShowcase.h"
 #include "game/scenes/BuildList.h"
+#include "game/settings/AudioManager.h"
+#include "game/settings/MainMenuSceneComponentContainer.h"
+#include "game/settings/SettingsController.h"
 
 namespace game {
 
@@ -42,6 +45,10 @@ void BuildMainMenuScene(engine::Scene&) {
     auto& bootstrap = engine::SceneObject::Create("ManagerRunner");
     bootstrap.AddComponent<ManagerRunner>(MakeManagersContainerTemplate());
 
+    // Settings and audio sit on objects that are active when the scene loads.
+    auto& settingsHolder = engine::SceneObject::Create("SettingsController");
+    auto& audio = engine::SceneObject::Create("AudioManager").AddComponent<AudioManager>();
+
     GarageShowcase::BuildBackdrop();
     auto& stage = engine::SceneObject::Create("GarageStage");
 
@@ -51,6 +58,7 @@ void BuildMainMenuScene(engine::Scene&) {
     LevelSelectScreen levels = BuildLevelSelectScreen(root);
     GarageScreen garage = BuildGarageScreen(root, stage.transform());
     engine::Text& coins = BuildCoinBadge(root);
+    SettingsScreen settings = BuildSettingsScreen(root, settingsHolder);
     ExitDialog exit = BuildExitDialog(root);
     RateDialog rate = BuildRateDialog(root);
     menu.shareAction->CopiedNotice = &BuildShareNotice(root);
@@ -63,15 +71,25 @@ void BuildMainMenuScene(engine::Scene&) {
     Switch(*menu.play, *menu.panel, *levels.panel);
     Switch(*levels.back, *levels.panel, *menu.panel);
     Switch(*garage.back, *garage.panel, *levels.panel);
+    ShowOnClick(*menu.settings, *settings.panel, true);
+    ShowOnClick(*settings.close, *settings.panel, false);
     ShowOnClick(*menu.exit, *exit.window, true);
     ShowOnClick(*menu.rate, *rate.window, true);
     ShowOnClick(*exit.no, *exit.window, false);
     ShowOnClick(*rate.later, *rate.window, false);
     exit.yes->onClick.Subscribe(menu.menu, &MainMenu::OnExit);
     AddClicks(canvas);
+    audio._settings = settings.controller;
+    for (auto* source : canvas.GetComponentsInChildren<engine::AudioSource>(true)) audio.FxSoundSources.emplace_back(source);
+
+    // How the level scene, coming back for the garage, finds the panels.
+    auto& components = engine::SceneObject::Create("MainMenuSceneComponentContainer").AddComponent<MainMenuSceneComponentContainer>();
+    components.GarageWindow = garage.panel;
+    components.MainMenu = menu.panel;
 
     auto& back = engine::SceneObject::Create("BackKey").AddComponent<MainSceneMobileInput>();
     back._mainMenu = menu.panel;
+    back._settings = settings.panel;
     back._garage = garage.panel;
     back._exit = exit.window;
     back._missions = levels.panel;
@@ -79,6 +97,7 @@ void BuildMainMenuScene(engine::Scene&) {
     // The scene opens on the main menu; the main menu itself may switch to the level list.
     levels.panel->SetActive(false);
     garage.panel->SetActive(false);
+    settings.panel->SetActive(false);
     exit.window->SetActive(false);
     rate.window->SetActive(false);
     stage.SetActive(false);

@@ -56,7 +56,8 @@ struct SettingsScreen {
     SettingsController* controller = nullptr;
     engine::Button* close = nullptr;
 };
-SettingsScreen BuildSettingsScreen(engine::Transform& canvas);
+// `controllerHolder` is an always-active object that receives the settings controller.
+SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObject& controllerHolder);
 
 struct ExitDialog {
     engine::SceneObject* window = nullptr;
