@@ -13,9 +13,8 @@ class Motorcycle_Controller;
 class VehicleTemplates {
 public:
     static std::vector<engine::Template> All();
-    static engine::Template Make(int vehicleIndex);
-    // Puts the riding components on a built vehicle.
-    static Motorcycle_Controller& AddRidingComponents(const VehicleParts& parts);
+    // Puts the riding components on a freshly built vehicle.
+    static Motorcycle_Controller& AddRidingComponents(VehicleParts& parts);
 };
 
 }  // namespace game
