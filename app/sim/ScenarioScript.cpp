@@ -83,7 +83,8 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, con
             step.verb = it.key();
             step.argument = *it;
         }
-        if (step.verb.empty()) return fail("no step on this line");
+        if (step.verb.empty())
+            return fail(object.empty() ? "no step on this line" : "unknown step \"" + object.begin().key() + "\"");
         if (step.options.is_null()) step.options = json::object();
         if (std::string problem = Check(step); !problem.empty()) return fail(problem);
         script.steps.push_back(std::move(step));

@@ -3,6 +3,7 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/DataAssets.h"
@@ -39,6 +40,7 @@ void ResetProcessState() {
     GameData::ResetRunValues();
     ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
+    engine::Device::Reset();
 }
 
 void StartGameProcess() {

@@ -33,6 +33,10 @@ bool Checkpoint::IsTaken() const {
     return record && !Id().empty() && record->IdPresent(Id());
 }
 
+bool Checkpoint::IsColoured() const {
+    return objectToChangeColor && objectToChangeColor->material().color() == activatedColor;
+}
+
 void Checkpoint::Colour() {
     if (objectToChangeColor) objectToChangeColor->material().SetColor(activatedColor);
 }

@@ -34,6 +34,8 @@ public:
     void OnTriggerEnter(engine::Collider& col) override;
 
     bool IsTaken() const;
+    // The marker shows the activated colour.
+    bool IsColoured() const;
     static void ResetStatics();
 
 private:
