@@ -25,6 +25,7 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
+#include "game/menu/GameSceneMobileInput.h"
 #include "game/persistence/GameConstants.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/riding/VehicleManager.h"
@@ -117,6 +118,13 @@ void BuildGameScene(engine::Scene&) {
     audio._settings.Reset(settingsHolder.GetComponent<SettingsController>());
     GameManager* flow = &manager;
     hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });
+
+    // The device's back key: pause, resume, or leave a finished level for the garage.
+    auto& back = engine::SceneObject::Create("BackKey").AddComponent<GameSceneMobileInput>();
+    back._fail = manager.FailedHUD;
+    back._completed = manager.VictoryHUD;
+    back._pause = manager.PauseHUD;
+    back._gamePlay = manager.GameplayGUI;
 
     // The bike templates (mVehicles) join with the vehicle data; until then nothing spawns.
     engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
