@@ -27,6 +27,7 @@
 #include "game/level/TimerController.h"
 #include "game/menu/GameSceneMobileInput.h"
 #include "game/persistence/GameConstants.h"
+#include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/riding/VehicleManager.h"
 #include "game/scenes/BuildList.h"
@@ -127,7 +128,10 @@ void BuildGameScene(engine::Scene&) {
     back._gamePlay = manager.GameplayGUI;
 
     // The bike templates (mVehicles) join with the vehicle data; until then nothing spawns.
-    engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
+    auto& vehicles = engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
+    auto& stuckHolder = hud.stuckButton->AddComponent<PlayerStuckButton>();
+    stuckHolder.SetStuckButton(hud.stuckButton->GetComponent<engine::Button>());
+    vehicles.StuckButton.Reset(&stuckHolder);
 }
 
 }  // namespace game
