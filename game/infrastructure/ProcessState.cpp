@@ -20,6 +20,7 @@
 #include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
+#include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    VehicleTemplateFactory::ClearCache();
     ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
     engine::Device::Reset();
