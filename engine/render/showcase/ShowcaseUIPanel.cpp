@@ -18,7 +18,6 @@ public:
         // Anchored to the right edge: x counts from the right in reference pixels.
         const float right = float(width) - (kReference.x - (r.x + r.z)) * scale;
         const glm::vec2 min(right - r.z * scale, r.y * scale), max(right, (r.y + r.w) * scale);
-        Quad(out, min - glm::vec2(4 * scale), max + glm::vec2(4 * scale), {0.0f, 0.0f, 0.0f, 0.25f});
         Quad(out, min, max, {0.08f, 0.1f, 0.14f, 0.78f});
         Quad(out, min, {max.x, min.y + 8 * scale}, {0.95f, 0.45f, 0.1f, 1.0f});
     }
