@@ -36,8 +36,9 @@ private:
 
 // The game's key set: about a hundred keys, indexed ones included.
 std::vector<std::string> GameLikeKeys() {
-    std::vector<std::string> keys = {"TotalCoins", "MasterVolume", "Ookasoksadas_sdwWeewae09", "DefaultControlMode",
-                                     "TryVehicle", "TotalWins", "TotalLoses", "TotalDeaths", "SessionsCount"};
+    std::vector<std::string> keys = {"TotalCoins",         "MasterVolume", "Ookasoksadas_sdwWeewae09",
+                                     "DefaultControlMode", "TryVehicle",   "TotalWins",
+                                     "TotalLoses",         "TotalDeaths",  "SessionsCount"};
     for (int i = 0; i < 15; ++i) keys.push_back("LevelStatus_" + std::to_string(i));
     for (int i = 0; i < 10; ++i) keys.push_back("VehicleStatus_" + std::to_string(i));
     for (int i = 0; i < 10; ++i) keys.push_back("VehicleRemainingVideos_" + std::to_string(i));
@@ -109,8 +110,12 @@ void DurableWrite(benchmark::State& state) {
     ReportPercentiles(state, perWrite, "us", 1000.0);
 }
 
-void BM_PrefsStoreDurableWriteInt(benchmark::State& state) { DurableWrite<false>(state); }
-void BM_PrefsStoreDurableWriteString(benchmark::State& state) { DurableWrite<true>(state); }
+void BM_PrefsStoreDurableWriteInt(benchmark::State& state) {
+    DurableWrite<false>(state);
+}
+void BM_PrefsStoreDurableWriteString(benchmark::State& state) {
+    DurableWrite<true>(state);
+}
 BENCHMARK(BM_PrefsStoreDurableWriteInt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsStoreDurableWriteString)->Unit(benchmark::kMicrosecond);
 

@@ -82,6 +82,7 @@ void AudioSource::Play() {
     }
     Voice().Play(_clip, _loop, 0.0);
     _voice->SetPitch(_pitch);
+    if (AudioSystem::Get().paused()) _voice->SetPaused(true);
     ApplyGain();
 }
 
@@ -100,7 +101,7 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!_paused) return;
     _paused = false;
-    if (_voice) _voice->SetPaused(false);
+    if (_voice) _voice->SetPaused(AudioSystem::Get().paused());
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -140,6 +141,12 @@ void AudioSource::Update(float realSeconds) {
     for (auto& shot : _oneShots) shot.voice->Update(realSeconds);
     std::erase_if(_oneShots, [](const OneShot& s) { return !s.voice->playing(); });
     ApplyGain();
+}
+
+void AudioSource::SetSystemPaused(bool paused) {
+    // The source's own pause stays as it was; only the output holds.
+    if (_voice && !_paused) _voice->SetPaused(paused);
+    for (auto& shot : _oneShots) shot.voice->SetPaused(paused);
 }
 
 void AudioSource::DropVoices() {

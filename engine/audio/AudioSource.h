@@ -55,6 +55,7 @@ private:
     void Update(float realSeconds);
     void ApplyGain();
     void DropVoices();
+    void SetSystemPaused(bool paused);
     AudioVoice& Voice();
 
     std::shared_ptr<AudioClip> _clip;

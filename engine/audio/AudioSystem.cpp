@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/EventPump.h"
+
+#include <SDL.h>
 
 namespace engine {
 namespace {
@@ -33,6 +36,15 @@ AudioSystem& AudioSystem::Install(Output output) {
         if (output == Output::Automatic) Log::Info("Audio: no sound device could be opened; running silent");
         instance->_backend = CreateSilentBackend();
     }
+    instance->_paused = false;
+    if (!instance->_listener)
+        instance->_listener = EventPump::AddListener([system = instance.get()](const SDL_Event& e) {
+            const bool window = e.type == SDL_WINDOWEVENT;
+            if ((window && e.window.event == SDL_WINDOWEVENT_MINIMIZED) || e.type == SDL_APP_WILLENTERBACKGROUND)
+                system->SetPaused(true);
+            else if ((window && e.window.event == SDL_WINDOWEVENT_RESTORED) || e.type == SDL_APP_DIDENTERFOREGROUND)
+                system->SetPaused(false);
+        });
     Runtime::Get().AddSystem(instance.get(), kAudioSystemOrder);
     return *instance;
 }
@@ -40,6 +52,11 @@ AudioSystem& AudioSystem::Install(Output output) {
 AudioSystem& AudioSystem::Get() {
     if (!Instance()) return Install(Output::Silent);
     return *Instance();
+}
+
+void AudioSystem::ResetState() {
+    SetPaused(false);
+    _masterVolume = 1.0f;
 }
 
 bool AudioSystem::silent() const { return _backend->silent(); }
@@ -52,6 +69,12 @@ int AudioSystem::playingCount() const {
     return int(std::count_if(_sources.begin(), _sources.end(), [](AudioSource* s) { return s->isPlaying(); }));
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    for (AudioSource* source : _sources) source->SetSystemPaused(paused);
+}
+
 void AudioSystem::Register(AudioSource* source) {
     if (std::find(_sources.begin(), _sources.end(), source) == _sources.end()) _sources.push_back(source);
 }
@@ -59,7 +82,7 @@ void AudioSystem::Register(AudioSource* source) {
 void AudioSystem::Unregister(AudioSource* source) { std::erase(_sources, source); }
 
 void AudioSystem::EndFrame() {
-    const float dt = Time::unscaledDeltaTime();
+    const float dt = _paused ? 0.0f : Time::unscaledDeltaTime();
     for (AudioSource* source : std::vector<AudioSource*>(_sources)) source->Update(dt);
 }
 

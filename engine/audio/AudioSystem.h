@@ -2,7 +2,7 @@
 // The audio output and the sources using it. Install() chooses the backend once at start:
 // OpenAL when a device opens, else the silent backend with one log line. Each frame it feeds
 // streams, advances silent time and applies mixer volumes; when scenes are replaced it stops
-// every source of the scene going away.
+// every source of the scene going away. Minimising the window pauses the sound.
 #include <memory>
 #include <vector>
 
@@ -20,6 +20,8 @@ public:
     static AudioSystem& Install(Output output);
     // The installed system; a silent one is installed on first use if none was.
     static AudioSystem& Get();
+    // Back to full volume and unpaused, keeping the backend (process reset between tests).
+    void ResetState();
 
     AudioBackend& backend() { return *_backend; }
     bool silent() const;
@@ -28,6 +30,10 @@ public:
     float masterVolume() const { return _masterVolume; }
     void SetMasterVolume(float volume);
     int playingCount() const;
+    // Holds every voice where it is, as when the app goes to the background (the window is
+    // minimised): sources keep reading as playing and carry on when it comes back.
+    void SetPaused(bool paused);
+    bool paused() const { return _paused; }
 
     void EndFrame() override;
     void SceneUnloading() override;
@@ -41,6 +47,8 @@ private:
     std::unique_ptr<AudioBackend> _backend;
     std::vector<AudioSource*> _sources;
     float _masterVolume = 1.0f;
+    bool _paused = false;
+    int _listener = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ struct Installation {
     int listener = 0;
 };
 
-InputState& State() {
+InputState& Raw() {
     static InputState state;
     return state;
 }
@@ -38,6 +38,10 @@ std::unique_ptr<Installation>& Installed() {
     static std::unique_ptr<Installation> installed;
     return installed;
 }
+
+// Every use goes through here: a headless run that never called Install still gets its edges
+// committed each frame.
+InputState& State();
 
 std::set<std::string>& ReportedAxes() {
     static std::set<std::string> names;
@@ -49,12 +53,19 @@ std::set<std::string>& ReportedAxes() {
 // Input runs before every other system: its edges must be in place when the frame starts.
 static constexpr int kInputSystemOrder = -1000;
 
+namespace {
+InputState& State() {
+    if (!Installed()) Input::Install(false);
+    return Raw();
+}
+}  // namespace
+
 void Input::Install(bool openDevices) {
     auto& installed = Installed();
     if (!installed) {
         installed = std::make_unique<Installation>();
-        installed->system = std::make_unique<InputSystem>(State());
-        installed->source = std::make_unique<SdlInputSource>(State());
+        installed->system = std::make_unique<InputSystem>(Raw());
+        installed->source = std::make_unique<SdlInputSource>(Raw());
         SdlInputSource* source = installed->source.get();
         installed->listener = EventPump::AddListener([source](const SDL_Event& e) { source->Handle(e); });
     }
@@ -75,7 +86,7 @@ void Input::Uninstall() {
 bool Input::installed() { return Installed() != nullptr; }
 
 void Input::Reset() {
-    State().Clear();
+    Raw().Clear();
     ReportedAxes().clear();
 }
 

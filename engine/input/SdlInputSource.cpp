@@ -12,23 +12,13 @@
 namespace engine {
 namespace {
 
-// Window points to drawable pixels (they differ on high-DPI screens).
-glm::vec2 PixelScale(Uint32 windowId) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) return glm::vec2(1.0f);
-    int w = 0, h = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    if (w <= 0 || h <= 0 || dw <= 0 || dh <= 0) return glm::vec2(1.0f);
-    return {float(dw) / float(w), float(dh) / float(h)};
-}
-
-glm::vec2 DrawableSize(Uint32 windowId) {
-    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : SDL_GL_GetCurrentWindow();
-    int dw = 0, dh = 0;
-    if (window) SDL_GL_GetDrawableSize(window, &dw, &dh);
-    if (dw <= 0 || dh <= 0) return {1280.0f, 720.0f};
-    return {float(dw), float(dh)};
+// Fingers arrive as fractions of the window; the UI's pointer seam wants window pixels.
+glm::vec2 WindowSize(Uint32 windowId) {
+    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return {1280.0f, 720.0f};
+    return {float(w), float(h)};
 }
 
 int MouseButtonIndex(Uint8 sdlButton) {
@@ -110,18 +100,18 @@ void SdlInputSource::Handle(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive on their own
-            _state.MouseMove(glm::vec2(event.motion.x, event.motion.y) * PixelScale(event.motion.windowID));
+            _state.MouseMove(glm::vec2(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             _state.MouseButton(MouseButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
-                               glm::vec2(event.button.x, event.button.y) * PixelScale(event.button.windowID));
+                               glm::vec2(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const glm::vec2 position = glm::vec2(event.tfinger.x, event.tfinger.y) * DrawableSize(event.tfinger.windowID);
+            const glm::vec2 position = glm::vec2(event.tfinger.x, event.tfinger.y) * WindowSize(event.tfinger.windowID);
             const int id = int(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN) _state.FingerDown(id, position);
             else if (event.type == SDL_FINGERMOTION) _state.FingerMove(id, position);

@@ -1,6 +1,6 @@
 #pragma once
-// One finger on the screen, as the frame sees it. Positions are in the window's drawable
-// pixels, origin top-left, y down (the UI canvas's space).
+// One finger on the screen, as the frame sees it. Positions are in window pixels, origin
+// top-left, y down: the space of the UI's pointer seam (the UI scales them for high-DPI itself).
 #include <glm/glm.hpp>
 
 namespace engine {

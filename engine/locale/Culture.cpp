@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 
 namespace engine {
 namespace {
@@ -65,8 +66,8 @@ icu::DateFormat* DateFormatFor(const std::string& id) {
 std::string Culture::Current() {
     if (!Override().empty()) return Override();
     // A bare C or POSIX locale (CI, containers) has no culture of its own: write English.
-    std::string name = icu::Locale::getDefault().getName();
-    if (name.empty() || name == "c" || name.find("POSIX") != std::string::npos) return "en_US";
+    std::string name = Device::SystemLocale();
+    if (name.empty() || name == "C" || name == "POSIX" || name == "c") return "en_US";
     return name;
 }
 

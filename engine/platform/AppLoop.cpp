@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameLimiter.h"
@@ -60,6 +62,9 @@ int AppLoop::Run(const AppOptions& options) {
     g_window = window.get();
     g_renderer = &renderer;
     Runtime::Get().AddSystem(&renderer, kRenderSystemOrder);
+    // With a window come the pads, the motion sensor and, when wanted, the sound card.
+    Input::Install(true);
+    if (options.sound) AudioSystem::Install(AudioSystem::Output::Automatic);
     EventPump::ClearQuitRequest();
     if (options.onStarted) options.onStarted();
 

@@ -18,6 +18,7 @@ struct AppOptions {
                                     // (counted runs may draw offscreen when there is no display)
     float fixedDelta = 0.0f;        // seconds per frame for reproducible runs; 0 measures real time
     std::string screenshotPath;     // PNG of the last frame (needs `frames`)
+    bool sound = true;              // open the sound card (false: the silent backend, as in tests)
     // Called once the window and renderer exist, before the first frame: build the first scene.
     std::function<void()> onStarted;
     // Called after each frame is on screen with its wall-clock length in seconds.

@@ -40,7 +40,6 @@ void EventPump::Poll() {
 }
 
 bool EventPump::quitRequested() { return g_quit; }
-void EventPump::RequestQuit() { g_quit = true; }
 void EventPump::ClearQuitRequest() { g_quit = false; }
 
 }  // namespace engine

@@ -19,8 +19,6 @@ public:
     // For tests and tools: hand one synthetic event to the listeners.
     static void Dispatch(const SDL_Event& event);
     static bool quitRequested();
-    // Asks the windowed loop to end after this frame, as closing the window does.
-    static void RequestQuit();
     static void ClearQuitRequest();
 };
 

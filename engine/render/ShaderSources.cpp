@@ -152,8 +152,10 @@ void main() {
     } else if (vMode < 1.5) {
         c = vec4(vColor.rgb, vColor.a * t.r);
     } else if (vMode < 2.5) {
-        float grey = dot(t.rgb, vec3(0.299, 0.587, 0.114));
-        c = vec4(vec3(grey), t.a) * vColor;
+        // The tint is greyed too: a white sprite tinted green must come out grey, not green.
+        vec4 tinted = t * vColor;
+        float grey = dot(tinted.rgb, vec3(0.299, 0.587, 0.114));
+        c = vec4(vec3(grey), tinted.a);
     } else {
         float r = length(vUv * 2.0 - 1.0);
         float edge = vMode < 3.5 ? 1.0 - smoothstep(0.55, 1.0, r) : 1.0 - smoothstep(0.0, 1.0, r);

@@ -57,13 +57,18 @@ void SpriteBatch::Begin(const glm::mat4& matrix) {
 
 void SpriteBatch::Add(const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
                       TextureId texture, float mode) {
+    const glm::vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
+    Add(corners, uvs, color, texture, mode);
+}
+
+void SpriteBatch::Add(const glm::vec3 corners[4], const glm::vec2 uvs[4], glm::vec4 color, TextureId texture,
+                      float mode) {
     bool untextured = mode >= shaders::kSpriteSoftDisc;
     if (untextured) texture = _texture;  // the disc modes ignore the texture: never break a batch for them
     if (!_vertices.empty() && texture != _texture) Flush();
     if (_vertices.size() >= kMaxQuads * 4) Flush();
     _texture = texture;
     glm::u8vec4 c(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
-    const glm::vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], c, mode});
 }
 

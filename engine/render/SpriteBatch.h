@@ -29,6 +29,8 @@ public:
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
     void Add(const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, TextureId texture,
              float mode);
+    // The same with a texture coordinate per corner (radial fills, sheared glyphs).
+    void Add(const glm::vec3 corners[4], const glm::vec2 uvs[4], glm::vec4 color, TextureId texture, float mode);
     // Draws what is pending (also called on a texture change and when the buffer is full).
     void Flush();
 

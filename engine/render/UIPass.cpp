@@ -68,7 +68,8 @@ void UIPass::DrawList(SpriteBatch& batch, const UIDrawList& list, int width, int
         const UIQuad& q = list.quads[i];
         const glm::vec3 corners[4] = {glm::vec3(q.corners[0], 0), glm::vec3(q.corners[1], 0),
                                       glm::vec3(q.corners[2], 0), glm::vec3(q.corners[3], 0)};
-        batch.Add(corners, q.uvMin, q.uvMax, q.color, q.texture, ModeOf(q));
+        const glm::vec2 uvs[4] = {q.UV(0), q.UV(1), q.UV(2), q.UV(3)};
+        batch.Add(corners, uvs, q.color, q.texture, ModeOf(q));
     }
     batch.Flush();
     glDisable(GL_SCISSOR_TEST);

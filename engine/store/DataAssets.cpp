@@ -51,7 +51,9 @@ void* DataAssets::LoadErased(std::string_view name, std::type_index type) {
     return entry.loaded.get();
 }
 
-bool DataAssets::IsRegistered(std::string_view name) { return Entries().find(name) != Entries().end(); }
+bool DataAssets::IsRegistered(std::string_view name) {
+    return Entries().find(name) != Entries().end();
+}
 
 bool DataAssets::IsLoaded(std::string_view name) {
     auto it = Entries().find(name);
@@ -62,6 +64,8 @@ void DataAssets::ClearLoaded() {
     for (auto& [name, entry] : Entries()) entry.loaded.reset();
 }
 
-void DataAssets::Clear() { Entries().clear(); }
+void DataAssets::Clear() {
+    Entries().clear();
+}
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/store/PrefsStoreFiles.h"
@@ -24,7 +24,9 @@ bool IsDamage(int code) {
 }
 
 // Short, because it also names the file set aside.
-std::string DescribeDamage(int code) { return (code & 0xff) == SQLITE_NOTADB ? "not a database" : "corrupt"; }
+std::string DescribeDamage(int code) {
+    return (code & 0xff) == SQLITE_NOTADB ? "not a database" : "corrupt";
+}
 
 std::string Describe(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
@@ -41,9 +43,13 @@ std::unique_ptr<PrefsStore>& SharedSlot() {
 
 PrefsStore::PrefsStore() = default;
 
-PrefsStore::PrefsStore(const std::string& path) : _path(path) { Open(); }
+PrefsStore::PrefsStore(const std::string& path) : _path(path) {
+    Open();
+}
 
-PrefsStore::~PrefsStore() { CloseDatabase(); }
+PrefsStore::~PrefsStore() {
+    CloseDatabase();
+}
 
 // ---- Reads: the mirror only ------------------------------------------------------------------
 
@@ -70,13 +76,21 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return s ? *s : std::string(defaultValue);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 // ---- Writes: mirror, then one committed statement --------------------------------------------
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) { Store(key, value); }
-void PrefsStore::SetFloat(std::string_view key, float value) { Store(key, value); }
-void PrefsStore::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void PrefsStore::SetInt(std::string_view key, int32_t value) {
+    Store(key, value);
+}
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
 
 void PrefsStore::Store(std::string_view key, Value value) {
     auto it = _values.find(key);
@@ -172,8 +186,7 @@ void PrefsStore::Open() {
     if (result != OpenResult::Ok) {
         CloseDatabase();
         _writeFailureReported = true;
-        Log::Error("Progress store: cannot open " + _path + " (" + why +
-                   "); progress is kept for this run only");
+        Log::Error("Progress store: cannot open " + _path + " (" + why + "); progress is kept for this run only");
         return;
     }
     Log::Info("Progress store: " + _path + " (" + std::to_string(_values.size()) + " keys)");
@@ -233,22 +246,27 @@ bool PrefsStore::PrepareStatements() {
 bool PrefsStore::LoadMirror() {
     _values.clear();
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(_db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
-        return false;
+    if (sqlite3_prepare_v2(_db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return false;
     int rc;
     int skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         switch (sqlite3_column_int(select, 1)) {
-            case kInt: _values[key] = static_cast<int32_t>(sqlite3_column_int(select, 2)); break;
-            case kFloat: _values[key] = static_cast<float>(sqlite3_column_double(select, 2)); break;
+            case kInt:
+                _values[key] = static_cast<int32_t>(sqlite3_column_int(select, 2));
+                break;
+            case kFloat:
+                _values[key] = static_cast<float>(sqlite3_column_double(select, 2));
+                break;
             case kString: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
                 _values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
                 break;
             }
-            default: ++skipped; break;
+            default:
+                ++skipped;
+                break;
         }
     }
     sqlite3_finalize(select);
@@ -324,6 +342,8 @@ void PrefsStore::OpenShared(const std::string& path) {
     slot = std::make_unique<PrefsStore>(path);
 }
 
-void PrefsStore::ResetShared() { SharedSlot() = std::make_unique<PrefsStore>(); }
+void PrefsStore::ResetShared() {
+    SharedSlot() = std::make_unique<PrefsStore>();
+}
 
 }  // namespace engine

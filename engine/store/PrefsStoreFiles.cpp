@@ -58,7 +58,9 @@ std::string Timestamp() {
 
 }  // namespace
 
-bool PassesQuickCheck(sqlite3* db, std::string& why) { return RunCheck(db, "PRAGMA quick_check", why); }
+bool PassesQuickCheck(sqlite3* db, std::string& why) {
+    return RunCheck(db, "PRAGMA quick_check", why);
+}
 
 bool PassesIntegrityCheck(const std::string& path, std::string& why) {
     sqlite3* db = nullptr;

@@ -1,9 +1,9 @@
 #include "engine/store/ResourceStore.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -31,8 +31,7 @@ std::vector<fs::path> DefaultRoots() {
     std::vector<fs::path> existing;
     for (auto& root : roots) {
         std::error_code ec;
-        if (fs::is_directory(root, ec) &&
-            std::find(existing.begin(), existing.end(), root) == existing.end())
+        if (fs::is_directory(root, ec) && std::find(existing.begin(), existing.end(), root) == existing.end())
             existing.push_back(root);
     }
     return existing;
@@ -73,9 +72,15 @@ std::optional<fs::path> FindIn(const fs::path& root, const fs::path& relative) {
 
 }  // namespace
 
-const std::vector<fs::path>& ResourceStore::Roots() { return RootSlot(); }
-void ResourceStore::SetRoots(std::vector<fs::path> roots) { RootSlot() = std::move(roots); }
-void ResourceStore::ResetRoots() { RootSlot() = DefaultRoots(); }
+const std::vector<fs::path>& ResourceStore::Roots() {
+    return RootSlot();
+}
+void ResourceStore::SetRoots(std::vector<fs::path> roots) {
+    RootSlot() = std::move(roots);
+}
+void ResourceStore::ResetRoots() {
+    RootSlot() = DefaultRoots();
+}
 
 bool ResourceStore::IsValidName(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
@@ -129,6 +134,7 @@ std::vector<ResourceEntry> ResourceStore::List(std::string_view folder) {
         }
     }
     std::vector<ResourceEntry> entries;
+    entries.reserve(byFile.size());
     for (auto& [fileName, entry] : byFile) entries.push_back(std::move(entry));
     return entries;
 }

@@ -19,9 +19,9 @@
 namespace engine {
 
 struct ResourceEntry {
-    std::string name;                 // name inside the folder, without extension ("English")
-    std::string fileName;             // with extension ("English.xml")
-    std::filesystem::path path;       // where it is on disk
+    std::string name;            // name inside the folder, without extension ("English")
+    std::string fileName;        // with extension ("English.xml")
+    std::filesystem::path path;  // where it is on disk
 };
 
 class ResourceStore {

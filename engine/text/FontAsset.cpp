@@ -1,16 +1,15 @@
 #include "engine/text/FontAsset.h"
 
-#include <filesystem>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
 
 namespace engine {
 
 namespace {
 
 struct LibraryState {
-    std::vector<std::string> folders{SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR};
     std::map<std::string, std::shared_ptr<const FontAsset>> assets;  // by name; stand-ins included
     std::map<std::string, bool> loaded;                               // did the real file load
     std::vector<std::shared_ptr<Font>> fallbackOrder;                 // every face that loaded, in load order
@@ -28,14 +27,7 @@ float DefaultSizeScale(const std::string& name) {
 }
 
 std::shared_ptr<Font> OpenByName(const std::string& name) {
-    namespace fs = std::filesystem;
-    for (const auto& folder : State().folders) {
-        for (const char* ext : {".ttf", ".otf"}) {
-            fs::path path = fs::path(folder) / (name + ext);
-            std::error_code ec;
-            if (fs::is_regular_file(path, ec)) return Font::LoadFile(path.string(), name);
-        }
-    }
+    if (auto path = ResourceStore::FindPath(name)) return Font::LoadFile(path->string(), name);
     Log::Error("Font '" + name + "' is missing from the resource store");
     return nullptr;
 }
@@ -87,11 +79,6 @@ const Font* FontLibrary::FallbackFor(char32_t codepoint, const Font* primary) {
     for (const auto& font : State().fallbackOrder)
         if (font.get() != primary && font->HasGlyph(codepoint)) return font.get();
     return nullptr;
-}
-
-void FontLibrary::SetSearchFolders(std::vector<std::string> folders) {
-    Clear();
-    State().folders = std::move(folders);
 }
 
 void FontLibrary::Clear() {

@@ -32,10 +32,8 @@ public:
     // Arabic font always take part, so a label never draws boxes for Latin, Cyrillic or Arabic.
     static const Font* FallbackFor(char32_t codepoint, const Font* primary);
 
-    // Folders searched, in order, for "<name>.ttf" / "<name>.otf". Defaults to the build's
-    // generated content folder, then the source content folder.
-    static void SetSearchFolders(std::vector<std::string> folders);
-    // Forgets every loaded font (tests that swap search folders).
+    // Forgets every loaded font (tests that swap the resource store's roots). Fonts are found
+    // through the resource store by name, with or without extension.
     static void Clear();
 };
 

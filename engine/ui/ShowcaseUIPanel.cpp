@@ -136,6 +136,9 @@ ShowcaseUIPanel BuildShowcaseUIPanel() {
     panel.AddComponent<RectTransform>().Place({1.0f, 1.0f}, {-fromRight, -r.y}, {r.z, r.w});
     AddImage(panel, "UI/Panel", kNavy);
     Transform& p = panel.transform();
+    // An accent along the top edge, the game's orange.
+    auto& accent = Child("Accent", p, {36, 0}, {r.z - 72, 10});
+    AddImage(accent, "UI/Bar", kOrange).raycastTarget = false;
 
     auto& title = Child("English Label", p, {40, 28}, {460, 64});
     out.englishLabel = &AddLabel(title, "Ride on! Level 3", 46, HorizontalAlignment::Left);

@@ -1,12 +1,12 @@
 #include "engine/ui/Sprite.h"
 
-#include <filesystem>
 #include <map>
 
 #include <png.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/store/ResourceStore.h"
 #include "engine/ui/UISpriteKit.h"
 
 namespace engine {
@@ -27,15 +27,12 @@ std::map<std::string, SpriteRef>& Cache() {
 }
 
 std::optional<ImageData> ReadPng(const std::string& name) {
-    namespace fs = std::filesystem;
-    for (const char* folder : {SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR}) {
-        fs::path path = fs::path(folder) / (name + ".png");
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) continue;
+    if (auto found = ResourceStore::FindPath(name)) {
+        const std::string path = found->string();
         png_image png{};
         png.version = PNG_IMAGE_VERSION;
         ImageData image;
-        if (png_image_begin_read_from_file(&png, path.string().c_str())) {
+        if (png_image_begin_read_from_file(&png, path.c_str())) {
             png.format = PNG_FORMAT_RGBA;
             image.width = static_cast<int>(png.width);
             image.height = static_cast<int>(png.height);
@@ -43,7 +40,7 @@ std::optional<ImageData> ReadPng(const std::string& name) {
             if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) && image.width > 0) return image;
         }
         png_image_free(&png);
-        Log::Error("Sprite '" + name + "' is damaged (" + path.string() + "); drawing it blank");
+        Log::Error("Sprite '" + name + "' is damaged (" + path + "); drawing it blank");
         return std::nullopt;
     }
     Log::Error("Sprite '" + name + "' is missing from the resource store; drawing it blank");

@@ -6,9 +6,13 @@ namespace engine {
 
 namespace {
 
-pugi::xml_node Wrap(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
+pugi::xml_node Wrap(pugi::xml_node_struct* node) {
+    return pugi::xml_node(node);
+}
 
-bool IsUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsUtf8Continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Collects the character data under an element; markup of child elements is dropped.
 class InnerTextWalker : public pugi::xml_tree_walker {
@@ -27,7 +31,9 @@ struct XmlDocument::Impl {
     std::string text;  // kept to turn parser offsets into lines and columns
 };
 
-std::string_view XmlNode::Name() const { return _node ? Wrap(_node).name() : std::string_view(); }
+std::string_view XmlNode::Name() const {
+    return _node ? Wrap(_node).name() : std::string_view();
+}
 
 bool XmlNode::HasAttribute(std::string_view name) const {
     if (!_node) return false;
@@ -44,8 +50,7 @@ std::string XmlNode::InnerText() const {
     pugi::xml_node node = Wrap(_node);
     // Fast path for the usual entry: a single text child.
     pugi::xml_node first = node.first_child();
-    if (first && !first.next_sibling() &&
-        (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+    if (first && !first.next_sibling() && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
         return first.value();
     InnerTextWalker walker;
     node.traverse(walker);

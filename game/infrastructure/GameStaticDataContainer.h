@@ -1,9 +1,12 @@
 #pragma once
 // The data asset "GameStaticDataContainer": the templates of the loading screen and of the
-// coin-shortage window. Authored in code (Build), loaded once through engine::DataAssets.
+// coin-shortage window, and the web host of the game's store page. Authored in code (Build),
+// loaded once through engine::DataAssets.
 #include <memory>
+#include <string>
 
 #include "engine/core/Template.h"
+#include "game/menu/StoreLink.h"
 
 namespace game {
 
@@ -18,12 +21,17 @@ public:
     // A scene object carrying NotEnoughCoinsToBuyWindow.
     const engine::Template& NotEnoughCoinsBuyTemplate() const { return _notEnoughCoinsBuyTemplate; }
 
+    // The host of the store page that the share link and the rating dialog open.
+    const std::string& StoreWebHost() const { return _storeWebHost; }
+    void SetStoreWebHost(std::string host) { _storeWebHost = std::move(host); }
+
     // The asset as the game ships it.
     static std::unique_ptr<GameStaticDataContainer> Build();
 
 private:
     engine::Template _loadingScreenTemplate;
     engine::Template _notEnoughCoinsBuyTemplate;
+    std::string _storeWebHost{DefaultStoreWebHost};
 };
 
 }  // namespace game

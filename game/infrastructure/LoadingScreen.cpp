@@ -4,6 +4,8 @@
 
 namespace game {
 
-void LoadingScreen::Close() { engine::Destroy(gameObject()); }
+void LoadingScreen::Close() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

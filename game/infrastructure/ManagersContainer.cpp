@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "game/infrastructure/GameFactory.h"
+#include "game/infrastructure/factory/GameFactory.h"
 #include "game/infrastructure/LoadLevelHelper.h"
 #include "game/infrastructure/SceneLoader.h"
 #include "game/infrastructure/StaticDataManager.h"

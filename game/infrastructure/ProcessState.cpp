@@ -1,18 +1,26 @@
 #include "game/infrastructure/ProcessState.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/infrastructure/DataAssetCatalog.h"
 #include "game/infrastructure/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
+#include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
@@ -22,7 +30,12 @@ void ResetProcessState() {
     engine::Runtime::Reset();
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
+    engine::Input::Reset();
+    engine::AudioSystem::Get().ResetState();
+    engine::AudioMixer::ClearLoaded();
+    engine::Device::Reset();
     engine::RenderSettings::Reset();
+    engine::CanvasSystem::Reset();
 
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
@@ -34,7 +47,10 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    VehicleTemplateFactory::ClearCache();
+    ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
+    engine::Device::Reset();
 }
 
 void StartGameProcess() {

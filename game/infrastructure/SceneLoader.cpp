@@ -41,7 +41,8 @@ void SceneLoader::LoadAsync(const std::string& sceneKey, std::function<void()> o
     // A second screen would replace our only reference to the first, persistent one, which
     // would then cover the game for good.
     if (_asyncInFlight) {
-        engine::Log::Error("Scene loader: \"" + sceneKey + "\" asked for while another scene is still loading; ignored");
+        engine::Log::Error("Scene loader: \"" + sceneKey +
+                           "\" asked for while another scene is still loading; ignored");
         return;
     }
     auto completion = [this, onLoaded = std::move(onLoaded)] {
@@ -82,6 +83,8 @@ void SceneLoader::CloseScreen() {
     _loadingScreenInstance.Reset();
 }
 
-void SceneLoader::ResumeTime() { engine::Time::SetTimeScale(1.0f); }
+void SceneLoader::ResumeTime() {
+    engine::Time::SetTimeScale(1.0f);
+}
 
 }  // namespace game

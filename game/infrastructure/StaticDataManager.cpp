@@ -5,6 +5,8 @@
 
 namespace game {
 
-void StaticDataManager::Load() { _dataContainer = engine::DataAssets::Load<GameStaticDataContainer>(DataPath); }
+void StaticDataManager::Load() {
+    _dataContainer = engine::DataAssets::Load<GameStaticDataContainer>(DataPath);
+}
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void TempLevelDataManager::IncrementCrashCount() { IncrementCrashCount(1); }
+void TempLevelDataManager::IncrementCrashCount() {
+    IncrementCrashCount(1);
+}
 
 void TempLevelDataManager::IncrementCrashCount(int value) {
     _totalCrashes += value;

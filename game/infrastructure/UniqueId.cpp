@@ -30,6 +30,8 @@ std::string UniqueId::NewGuid() {
     return text;
 }
 
-void UniqueId::GenerateId() { _id = gameObject().scene().name() + "_" + NewGuid(); }
+void UniqueId::GenerateId() {
+    _id = gameObject().scene().name() + "_" + NewGuid();
+}
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
 #include "game/level/JsonSchemaReader.h"
+#include "game/level/platforms/PlatformFile.h"
 
 namespace game {
 
@@ -141,7 +143,7 @@ void ReadFireworks(R& r, const json& root, LevelDefinition& level) {
 void ReadLevel(R& r, const json& root, LevelDefinition& level) {
     if (!r.IsObject(root, "")) return;
     r.OnlyKeys(root, "", {"name", "theme", "music", "countdown", "start", "sky", "ground", "obstacles",
-                          "deathZones", "checkpoints", "finish", "fireworks", "props"});
+                          "deathZones", "checkpoints", "finish", "fireworks", "props", "platforms"});
     level.name = r.String(root, "", "name");
     level.theme = r.String(root, "", "theme");
     std::string music = r.String(root, "", "music");
@@ -175,6 +177,7 @@ void ReadLevel(R& r, const json& root, LevelDefinition& level) {
 
     ReadFireworks(r, root, level);
     ReadProps(r, root, level);
+    PlatformFile::Read(r, root, level);
 }
 
 }  // namespace
@@ -205,15 +208,22 @@ std::optional<LevelDefinition> LevelFile::Load(const std::string& path, std::str
     return Parse(text.str(), path, error);
 }
 
-std::string LevelFile::PathOf(int levelIndex) {
+std::string LevelFile::ResourceName(int levelIndex) {
     char name[32];
     std::snprintf(name, sizeof name, "levels/level_%02d.json", levelIndex);
-    return std::string(SKARVELO_CONTENT_DIR) + "/" + name;
+    return name;
+}
+
+std::string LevelFile::PathOf(int levelIndex) {
+    return std::string(SKARVELO_CONTENT_DIR) + "/" + ResourceName(levelIndex);
 }
 
 std::optional<LevelDefinition> LevelFile::LoadLevel(int levelIndex) {
-    std::string error;
-    auto level = Load(PathOf(levelIndex), &error);
+    std::string name = ResourceName(levelIndex);
+    std::optional<std::string> text = engine::ResourceStore::LoadText(name);
+    std::string error = name + ": missing from the content folder";
+    std::optional<LevelDefinition> level;
+    if (text) level = Parse(*text, name, &error);
     if (!level) engine::Log::Error("Level " + std::to_string(levelIndex) + " refused: " + error);
     return level;
 }

@@ -15,9 +15,10 @@ public:
                                                 std::string* error = nullptr);
     // Reads and parses a file; a missing or unreadable file is a fault like any other.
     static std::optional<LevelDefinition> Load(const std::string& path, std::string* error = nullptr);
-    // The data file of level `index` in the content folder ("levels/level_00.json").
+    // Level `index`'s resource name ("levels/level_00.json") and its file in the source tree.
+    static std::string ResourceName(int levelIndex);
     static std::string PathOf(int levelIndex);
-    // Loads level `index`, logging a refusal with engine::Log::Error.
+    // Loads level `index` from the resource store, logging a refusal with engine::Log::Error.
     static std::optional<LevelDefinition> LoadLevel(int levelIndex);
 };
 

@@ -107,7 +107,9 @@ std::string Localisation::GetStringWithValues(std::string_view searchString, con
     return std::move(result.text);
 }
 
-void Localisation::SetSource(std::shared_ptr<TextResourceSource> newSource) { source = std::move(newSource); }
+void Localisation::SetSource(std::shared_ptr<TextResourceSource> newSource) {
+    source = std::move(newSource);
+}
 
 TextResourceSource& Localisation::Source() {
     if (!source) source = DefaultSource();

@@ -38,7 +38,9 @@ void QLocalization::InitText() {
     OnTextUpdate.Raise();
 }
 
-void QLocalization::OnDestroy() { Localisation::LanguageChanged.Unsubscribe(this, &QLocalization::InitText); }
+void QLocalization::OnDestroy() {
+    Localisation::LanguageChanged.Unsubscribe(this, &QLocalization::InitText);
+}
 
 void QLocalization::CollectAuthoredKeys(std::vector<std::string>& keys) const {
     if (_manualTranslation) return;

@@ -28,6 +28,8 @@ std::optional<std::string> FolderTextSource::LoadText(const std::string& name) {
     return std::move(text).str();
 }
 
-std::string FolderTextSource::Describe(const std::string& name) const { return PathOf(name).string(); }
+std::string FolderTextSource::Describe(const std::string& name) const {
+    return PathOf(name).string();
+}
 
 }  // namespace Localisationw::Scripts

@@ -19,7 +19,7 @@ public:
     struct ScalingSettings {
         std::string _inspectorName;  // only a caption for the editor's list
         GameLanguage Language = GameLanguage::English;
-        float Offset = 0.0f;          // width per character in that language
+        float Offset = 0.0f;  // width per character in that language
     };
 
     float _offset = 18.0f;

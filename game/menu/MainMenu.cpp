@@ -3,7 +3,7 @@
 #include "engine/store/PrefsStore.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/PrefsKeys.h"
-#include "engine/platform/EventPump.h"
+#include "engine/device/Device.h"
 
 namespace game {
 
@@ -23,6 +23,6 @@ void MainMenu::OnStart() {
 
 void MainMenu::OnWelcomeBonus() { GameData::SetTotalCoins(GameData::GetTotalCoins() + WelcomeBonusCoins); }
 
-void MainMenu::OnExit() { engine::EventPump::RequestQuit(); }
+void MainMenu::OnExit() { engine::Device::Quit(); }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include <cctype>
 
+#include "game/infrastructure/GameStaticDataContainer.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/StaticDataManager.h"
+
 namespace game {
 
 bool IsPlainHostName(std::string_view host) {
@@ -12,6 +16,12 @@ bool IsPlainHostName(std::string_view host) {
         if (!(std::isalnum(u) || c == '.' || c == '-')) return false;
     }
     return true;
+}
+
+std::string ConfiguredStoreWebHost() {
+    if (auto* container = ManagersContainer::Instance())
+        if (const auto* data = container->StaticDataManager().DataContainer()) return data->StoreWebHost();
+    return std::string(DefaultStoreWebHost);
 }
 
 std::string StoreLink(std::string_view webHost) {

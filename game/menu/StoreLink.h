@@ -15,5 +15,7 @@ inline constexpr std::string_view ShareChooserTitle = "Share download link";
 std::string StoreLink(std::string_view webHost);
 std::string ShareMessage(std::string_view webHost);
 bool IsPlainHostName(std::string_view host);
+// The host set in the game's static data, or the default before the container exists.
+std::string ConfiguredStoreWebHost();
 
 }  // namespace game

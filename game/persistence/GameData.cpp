@@ -1,13 +1,17 @@
 #include "game/persistence/GameData.h"
 
 #include "engine/store/PrefsStore.h"
+#include "game/menu/DisplayCurrency.h"
+#include "game/menu/GarageController.h"
 #include "game/persistence/PrefsKeys.h"
 
 namespace game {
 
 namespace {
 
-engine::PrefsStore& Store() { return engine::PrefsStore::Shared(); }
+engine::PrefsStore& Store() {
+    return engine::PrefsStore::Shared();
+}
 
 constexpr PrefsKey kTotalCoins = PrefsKeys::Lookup(PrefsKeys::TotalCoins);
 constexpr PrefsKey kLastVehicle = PrefsKeys::Lookup(PrefsKeys::LastVehicle);
@@ -25,10 +29,18 @@ constexpr PrefsKey kRateTimes = PrefsKeys::Lookup(PrefsKeys::RateTimes);
 
 constexpr int kCountedVehicles = 10;  // bikes 0 to 9
 
-int Read(const PrefsKey& k) { return Store().GetInt(k.key, k.intDefault); }
-int Read(const PrefsKey& k, int index) { return Store().GetInt(PrefsKeys::Indexed(k.key, index), k.intDefault); }
-void Write(const PrefsKey& k, int value) { Store().SetInt(k.key, value); }
-void Write(const PrefsKey& k, int index, int value) { Store().SetInt(PrefsKeys::Indexed(k.key, index), value); }
+int Read(const PrefsKey& k) {
+    return Store().GetInt(k.key, k.intDefault);
+}
+int Read(const PrefsKey& k, int index) {
+    return Store().GetInt(PrefsKeys::Indexed(k.key, index), k.intDefault);
+}
+void Write(const PrefsKey& k, int value) {
+    Store().SetInt(k.key, value);
+}
+void Write(const PrefsKey& k, int index, int value) {
+    Store().SetInt(PrefsKeys::Indexed(k.key, index), value);
+}
 
 // Bikes 1 to 9 come with a number of videos to watch; bike 0 and the rest with none.
 int DefaultRemainingVideos(int index) {
@@ -37,6 +49,7 @@ int DefaultRemainingVideos(int index) {
 }
 
 void RefreshCoins() {
+    if (auto* display = DisplayCurrency::Agent.Get()) display->UpdateCurrency();
     if (GameData::RefreshCoinLabels) GameData::RefreshCoinLabels();
 }
 
@@ -56,7 +69,9 @@ void GameData::ResetRunValues() {
     CurrentVehicle = 0;
 }
 
-int GameData::GetTotalCoins() { return Read(kTotalCoins); }
+int GameData::GetTotalCoins() {
+    return Read(kTotalCoins);
+}
 
 void GameData::SetTotalCoins(int tempCoins) {
     Write(kTotalCoins, tempCoins);
@@ -69,11 +84,19 @@ void GameData::AddTotalCoins(int value) {
     RefreshCoins();
 }
 
-int GameData::LastVehicle() { return Store().GetInt(LastVehicleKey, kLastVehicle.intDefault); }
-void GameData::SetLastVehicle(int value) { Store().SetInt(LastVehicleKey, value); }
+int GameData::LastVehicle() {
+    return Store().GetInt(LastVehicleKey, kLastVehicle.intDefault);
+}
+void GameData::SetLastVehicle(int value) {
+    Store().SetInt(LastVehicleKey, value);
+}
 
-void GameData::SetVehicleUnlockStatus(int Level) { Write(kVehicleStatus, Level, 1); }
-int GameData::GetVehicleUnlockStatus(int Level) { return Read(kVehicleStatus, Level); }
+void GameData::SetVehicleUnlockStatus(int Level) {
+    Write(kVehicleStatus, Level, 1);
+}
+int GameData::GetVehicleUnlockStatus(int Level) {
+    return Read(kVehicleStatus, Level);
+}
 
 int GameData::GetTotalVehiclesUnlocked() {
     int count = 0;
@@ -82,19 +105,33 @@ int GameData::GetTotalVehiclesUnlocked() {
     return count;
 }
 
-void GameData::SetVehicleRemainingVideos(int index, int value) { Write(kRemainingVideos, index, value); }
+void GameData::SetVehicleRemainingVideos(int index, int value) {
+    Write(kRemainingVideos, index, value);
+}
 
 int GameData::GetVehicleRemainingVideos(int index) {
     return Store().GetInt(PrefsKeys::Indexed(kRemainingVideos.key, index), DefaultRemainingVideos(index));
 }
 
-void GameData::SetMasterVolume(float value) { Store().SetFloat(kMasterVolume.key, value); }
-float GameData::GetFXVolume() { return Store().GetFloat(kMasterVolume.key, kMasterVolume.floatDefault); }
-void GameData::SetBackgroundSoundVolume(float value) { Store().SetFloat(kMusicVolume.key, value); }
-float GameData::GetBackgroundSoundVolume() { return Store().GetFloat(kMusicVolume.key, kMusicVolume.floatDefault); }
+void GameData::SetMasterVolume(float value) {
+    Store().SetFloat(kMasterVolume.key, value);
+}
+float GameData::GetFXVolume() {
+    return Store().GetFloat(kMasterVolume.key, kMasterVolume.floatDefault);
+}
+void GameData::SetBackgroundSoundVolume(float value) {
+    Store().SetFloat(kMusicVolume.key, value);
+}
+float GameData::GetBackgroundSoundVolume() {
+    return Store().GetFloat(kMusicVolume.key, kMusicVolume.floatDefault);
+}
 
-void GameData::SetLevelUnlockStatus(int Level) { Write(kLevelStatus, Level, 1); }
-int GameData::GetLevelUnlockStatus(int Level) { return Read(kLevelStatus, Level); }
+void GameData::SetLevelUnlockStatus(int Level) {
+    Write(kLevelStatus, Level, 1);
+}
+int GameData::GetLevelUnlockStatus(int Level) {
+    return Read(kLevelStatus, Level);
+}
 
 int GameData::GetTotalMissionsUnlocked() {
     int count = 0;
@@ -103,15 +140,33 @@ int GameData::GetTotalMissionsUnlocked() {
     return count;
 }
 
-void GameData::SetRateTimes(int value) { Write(kRateTimes, value); }
-void GameData::SetDefaultControlMode(int value) { Write(kControlMode, value); }
-int GameData::GetDefaultControlMode() { return Read(kControlMode); }
-void GameData::SetTotalWins(int value) { Write(kTotalWins, value); }
-int GameData::GetTotalWins() { return Read(kTotalWins); }
-void GameData::SetTotalLoses(int value) { Write(kTotalLoses, value); }
-int GameData::GetTotalLoses() { return Read(kTotalLoses); }
-void GameData::SetTotalDeaths(int value) { Write(kTotalDeaths, value); }
-int GameData::GetTotalDeaths() { return Read(kTotalDeaths); }
+void GameData::SetRateTimes(int value) {
+    Write(kRateTimes, value);
+}
+void GameData::SetDefaultControlMode(int value) {
+    Write(kControlMode, value);
+}
+int GameData::GetDefaultControlMode() {
+    return Read(kControlMode);
+}
+void GameData::SetTotalWins(int value) {
+    Write(kTotalWins, value);
+}
+int GameData::GetTotalWins() {
+    return Read(kTotalWins);
+}
+void GameData::SetTotalLoses(int value) {
+    Write(kTotalLoses, value);
+}
+int GameData::GetTotalLoses() {
+    return Read(kTotalLoses);
+}
+void GameData::SetTotalDeaths(int value) {
+    Write(kTotalDeaths, value);
+}
+int GameData::GetTotalDeaths() {
+    return Read(kTotalDeaths);
+}
 
 void GameData::SetTryVehicle(int v) {
     if (v == -1) {
@@ -119,6 +174,7 @@ void GameData::SetTryVehicle(int v) {
         int onTrial = GetTryVehicle();
         if (onTrial >= 0) {
             Write(kVehicleStatus, onTrial, 0);
+            if (auto* garage = GarageController::Agent.Get()) garage->CheckVehicleUnlockStatus(onTrial);
             if (RefreshGarageVehicle) RefreshGarageVehicle(onTrial);
         }
     } else {
@@ -127,6 +183,8 @@ void GameData::SetTryVehicle(int v) {
     Write(kTryVehicle, v);
 }
 
-int GameData::GetTryVehicle() { return Read(kTryVehicle); }
+int GameData::GetTryVehicle() {
+    return Read(kTryVehicle);
+}
 
 }  // namespace game

@@ -52,9 +52,10 @@ public:
     static void SetTryVehicle(int v);
     static int GetTryVehicle();
 
-    // Where the menus plug in: the coin display (DisplayCurrency::Agent->UpdateCurrency()) and
-    // the garage (GarageController::Agent->CheckVehicleUnlockStatus(bike)). They are code wiring,
-    // not run state, so the process-state reset leaves them alone.
+    // The coin setters redraw the live coin display (DisplayCurrency::Agent) and ending a trial
+    // redraws the bike in the live garage (GarageController::Agent). These hooks are extra
+    // observers for tools and tests; they are code wiring, not run state, so the process-state
+    // reset leaves them alone.
     static std::function<void()> RefreshCoinLabels;
     static std::function<void(int bike)> RefreshGarageVehicle;
 

@@ -13,13 +13,13 @@ namespace game {
 enum class PrefsType { Int, Float, String };
 
 struct PrefsKey {
-    std::string_view key;      // indexed keys: the prefix, the index follows in decimal digits
+    std::string_view key;  // indexed keys: the prefix, the index follows in decimal digits
     PrefsType type;
     bool indexed;
     int intDefault;
     float floatDefault;
     std::string_view stringDefault;
-    bool hasDefault;           // false: nothing reads it ("RateTimes"), or a missing key means something ("PlayDate")
+    bool hasDefault;  // false: nothing reads it ("RateTimes"), or a missing key means something ("PlayDate")
 };
 
 namespace PrefsKeys {
@@ -56,11 +56,15 @@ std::string Indexed(std::string_view prefix, int index);
 constexpr PrefsKey Int(std::string_view key, int value, bool indexed = false) {
     return {key, PrefsType::Int, indexed, value, 0.0f, {}, true};
 }
-constexpr PrefsKey Float(std::string_view key, float value) { return {key, PrefsType::Float, false, 0, value, {}, true}; }
+constexpr PrefsKey Float(std::string_view key, float value) {
+    return {key, PrefsType::Float, false, 0, value, {}, true};
+}
 constexpr PrefsKey String(std::string_view key, std::string_view value) {
     return {key, PrefsType::String, false, 0, 0.0f, value, true};
 }
-constexpr PrefsKey NoDefault(std::string_view key, PrefsType type) { return {key, type, false, 0, 0.0f, {}, false}; }
+constexpr PrefsKey NoDefault(std::string_view key, PrefsType type) {
+    return {key, type, false, 0, 0.0f, {}, false};
+}
 
 // "VehicleRemainingVideos_" + n has its own table of defaults (GameData::GetVehicleRemainingVideos).
 inline constexpr std::array Table = {

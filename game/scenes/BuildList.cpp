@@ -12,6 +12,8 @@ std::vector<engine::SceneManager::BuildEntry> GameBuildList() {
     };
 }
 
-void RegisterBuildList() { engine::SceneManager::SetBuildList(GameBuildList()); }
+void RegisterBuildList() {
+    engine::SceneManager::SetBuildList(GameBuildList());
+}
 
 }  // namespace game

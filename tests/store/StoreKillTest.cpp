@@ -57,7 +57,8 @@ void Report(int fd, char type, const std::string& key, const std::string& value)
 void ReadReports(int fd, std::string& pending, Clock::time_point deadline) {
     char buffer[4096];
     for (;;) {
-        int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+        int wait =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
         if (wait < 0) wait = 0;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, wait) <= 0) return;
@@ -103,7 +104,8 @@ bool Check(const std::string& path, const std::map<std::string, Expected>& expec
         if (want.type == 'f') got = store.HasKey(key) ? std::to_string(store.GetFloat(key, -1e9f)) : "missing";
         if (want.type == 's') got = store.HasKey(key) ? store.GetString(key) : "missing";
         if (got != want.value) {
-            std::fprintf(stderr, "run %d: %s reported as %s, stored as %s\n", run, key.c_str(), want.value.c_str(), got.c_str());
+            std::fprintf(stderr, "run %d: %s reported as %s, stored as %s\n", run, key.c_str(), want.value.c_str(),
+                         got.c_str());
             return false;
         }
     }
@@ -124,8 +126,10 @@ int main(int argc, char** argv) {
     unsigned seed = std::random_device{}();
     for (int a = 1; a + 1 < argc; a += 2) {
         std::string flag = argv[a];
-        if (flag == "--runs") runs = std::atoi(argv[a + 1]);
-        else if (flag == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[a + 1], nullptr, 10));
+        if (flag == "--runs")
+            runs = std::atoi(argv[a + 1]);
+        else if (flag == "--seed")
+            seed = static_cast<unsigned>(std::strtoul(argv[a + 1], nullptr, 10));
     }
     engine::Log::SetFile("");
     engine::Log::SetEchoToStderr(false);

@@ -89,6 +89,7 @@ bool Encoder::Drain(bool flushing) {
         if (rc == AVERROR(EAGAIN) && !flushing) return true;
         if (rc == AVERROR_EOF || rc == AVERROR(EAGAIN)) return true;
         if (rc < 0) return false;
+        _packet->duration = 1;  // one frame, so the container counts the last frame into the length
         av_packet_rescale_ts(_packet, _codec->time_base, _stream->time_base);
         _packet->stream_index = _stream->index;
         if (av_interleaved_write_frame(_format, _packet) < 0) return false;

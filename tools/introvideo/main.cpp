@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -115,14 +118,22 @@ int main(int argc, char** argv) {
 
     Encoder encoder;
     if (!encoder.Open(output.string(), kWidth, kHeight, kFps)) return 1;
-    Canvas canvas(kWidth, kHeight);
+    // Every frame depends only on its time: draw a batch side by side, then encode it in order.
     const int frames = int(kSeconds * kFps);
-    for (int f = 0; f < frames; ++f) {
-        DrawFrame(canvas, float(f) / kFps, title);
-        if (!encoder.Write(canvas.ToRgb24())) {
-            std::fprintf(stderr, "introvideo: encoding frame %d failed\n", f);
-            return 1;
-        }
+    const int batch = int(std::max(2u, std::thread::hardware_concurrency()));
+    for (int first = 0; first < frames; first += batch) {
+        std::vector<std::future<std::vector<uint8_t>>> drawn;
+        for (int f = first; f < std::min(frames, first + batch); ++f)
+            drawn.push_back(std::async(std::launch::async, [f, &title] {
+                Canvas canvas(kWidth, kHeight);
+                DrawFrame(canvas, float(f) / kFps, title);
+                return canvas.ToRgb24();
+            }));
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (!encoder.Write(drawn[i].get())) {
+                std::fprintf(stderr, "introvideo: encoding frame %d failed\n", first + int(i));
+                return 1;
+            }
     }
     return encoder.Finish() ? 0 : 1;
 }

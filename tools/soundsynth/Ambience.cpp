@@ -188,7 +188,7 @@ Stereo RavensAtDusk() {
     Random random(205);
     Stereo out(Frames(kRenderSeconds));
     AddPad(out, {38, 45, 50, 53, 57}, 0.06f, 0.15f);  // D minor, low and dark
-    AddWind(out, random, 0.2f, 350.0f, 200.0f, 0.07f);
+    AddWind(out, random, 0.12f, 350.0f, 200.0f, 0.07f);
     // Two or three caws at a time, from different trees.
     for (float at = 1.0f; at < kRenderSeconds - 3.0f; at += random.Range(3.0f, 5.5f)) {
         const float pan = random.Range(-0.8f, 0.8f);

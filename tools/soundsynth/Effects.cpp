@@ -17,10 +17,10 @@ float Midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f);
 }  // namespace
 
 std::vector<float> EngineLoop() {
-    // A single-cylinder four-stroke at idle: 25 firings a second, each a short burst of pressure
+    // A single-cylinder four-stroke just off idle: 40 firings a second, each a short burst of pressure
     // ringing the exhaust. Whole periods fit the second exactly, so the loop has no seam; the
     // filters run one lap first so the kept lap starts in their steady state.
-    constexpr float kFiring = 25.0f;
+    constexpr float kFiring = 40.0f;
     const size_t length = kRate;
     Random random(11);
     std::vector<float> noise(length);
@@ -32,7 +32,8 @@ std::vector<float> EngineLoop() {
         for (size_t i = 0; i < length; ++i) {
             const float t = float(i) / kRate;
             const float phase = std::fmod(t * kFiring, 1.0f);
-            const float pulse = std::exp(-phase * 9.0f);               // the bang
+            // The bang: a very fast rise (no click at the loop point) and a ringing fall.
+            const float pulse = phase < 0.03f ? phase / 0.03f : std::exp(-(phase - 0.03f) * 9.0f);
             const float thump = std::sin(kTwoPi * kFiring * t) * 0.6f + std::sin(kTwoPi * 2 * kFiring * t) * 0.3f;
             const float burst = noise[i] * pulse;
             const float v = rumble(thump * (0.4f + pulse)) * 1.6f + exhaust(body(burst)) * 2.2f +

@@ -40,6 +40,34 @@ TEST_F(AudioClipTest, GeneratedSoundsLoadWithTheirLengths) {
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
+TEST_F(AudioClipTest, LoopsJoinWithoutAClick) {
+    for (const char* file : {"engine_loop.wav", "Jungle_birds.ogg", "LakeAndWater.ogg", "SnowWind.ogg", "nature003.ogg",
+                             "RevensLoop.ogg"}) {
+        auto clip = AudioClip::LoadFile(audio_test::GeneratedAudio(file), AudioClip::LoadType::DecompressOnLoad);
+        ASSERT_TRUE(clip->valid()) << file;
+        const auto& s = clip->samples();
+        const int ch = clip->channels();
+        double step = 0;  // the usual change from one sample to the next
+        for (size_t i = size_t(ch); i < s.size(); ++i) step += std::abs(s[i] - s[i - size_t(ch)]);
+        step /= double(s.size() - size_t(ch));
+        for (int c = 0; c < ch; ++c) {
+            const int seam = std::abs(s[size_t(c)] - s[s.size() - size_t(ch) + size_t(c)]);
+            EXPECT_LT(seam, 8.0 * step + 64.0) << file << " channel " << c;
+        }
+        if (std::string(file) == "engine_loop.wav") continue;
+        // Music is a bed under the game, not a wall of noise: quieter on average than its peaks.
+        double energy = 0;
+        int peak = 0;
+        for (int16_t v : s) {
+            energy += double(v) * v;
+            peak = std::max(peak, std::abs(int(v)));
+        }
+        const double rms = std::sqrt(energy / double(s.size()));
+        EXPECT_GT(rms, 300.0) << file;
+        EXPECT_LT(rms, 0.5 * peak) << file;
+    }
+}
+
 TEST_F(AudioClipTest, DecodedSoundIsNotSilenceAndDoesNotClip) {
     auto clip = AudioClip::LoadFile(audio_test::GeneratedAudio("crash2.ogg"));
     ASSERT_TRUE(clip->valid());

@@ -1,4 +1,7 @@
+#include <SDL.h>
+
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/EventPump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -98,6 +101,25 @@ TEST_F(AudioSourceTest, PauseHoldsThePosition) {
     EXPECT_TRUE(source.isPlaying());
     Frames(2);
     EXPECT_NEAR(source.time(), 0.3, 1e-4);
+}
+
+TEST_F(AudioSourceTest, MinimisingTheWindowHoldsTheSoundUntilItComesBack) {
+    auto& source = MakeSource(audio_test::Tone(5.0));
+    source.Play();
+    Frames(2);
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        engine::EventPump::Dispatch(e);
+    };
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(10);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.1, 1e-4);
+    window(SDL_WINDOWEVENT_RESTORED);
+    Frames(2);
+    EXPECT_NEAR(source.time(), 0.2, 1e-4);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndFinishOnTheirOwn) {

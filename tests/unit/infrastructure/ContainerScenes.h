@@ -38,9 +38,7 @@ public:
     static game::SceneLoader& Loader() { return Container().SceneLoader(); }
     static game::TempLevelDataManager& Record() { return Container().TempLevelDataManager(); }
     static const std::string& ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-    static size_t ContainerCount() {
-        return engine::Runtime::Get().FindAll<game::ManagersContainer>(true).size();
-    }
+    static size_t ContainerCount() { return engine::Runtime::Get().FindAll<game::ManagersContainer>(true).size(); }
 
 private:
     void Build(const std::function<void()>& extra) {

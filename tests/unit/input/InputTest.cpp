@@ -310,3 +310,18 @@ TEST_F(InputTest, WindowMinimiseRestoreAndFocusReachComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputWithoutInstall, HeadlessRunsGetTheirEdgesWithoutSettingUpInput) {
+    engine::Runtime::Reset();
+    Input::Uninstall();
+    Input::Reset();
+    Input::InjectKey(KeyCode::W, true);
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1.0f);
+    Input::Reset();
+}
+
+}  // namespace

@@ -170,7 +170,7 @@ TEST_F(LocalisedLabelsTest, ManualLabelKeepsItsTextButGetsTheLanguageLook) {
 }
 
 TEST_F(LocalisedLabelsTest, FirstLookupOfTheRunReachesTheLabelThatStartedIt) {
-    ScopedEnv language("LANGUAGE", "en_US");
+    engine::Device::SetLocaleOverride("en_US");
     RTLTextLabel& label = MakeRtlLabel("PLAY", 40.0f);
     auto& q = label.gameObject().AddComponent<QLocalization>();
     int updates = 0;
@@ -222,9 +222,15 @@ TEST_F(LocalisedLabelsTest, TextScalingWidthFollowsTheTextAndTheFirstMatchingLan
     const ScalingCase cases[] = {
         {"no entry, five characters", GameLanguage::English, {}, "FIVE", 150.0f + 5 * 18.0f},
         {"other language only", GameLanguage::English, {{"", GameLanguage::Arabic, 30.0f}}, "FIVE", 240.0f},
-        {"first of two entries", GameLanguage::Arabic,
-         {{"", GameLanguage::Arabic, 10.0f}, {"", GameLanguage::Arabic, 99.0f}}, "FIVE", 200.0f},
-        {"arabic letters count once each", GameLanguage::Arabic, {{"", GameLanguage::Arabic, 12.0f}}, "PLAY",
+        {"first of two entries",
+         GameLanguage::Arabic,
+         {{"", GameLanguage::Arabic, 10.0f}, {"", GameLanguage::Arabic, 99.0f}},
+         "FIVE",
+         200.0f},
+        {"arabic letters count once each",
+         GameLanguage::Arabic,
+         {{"", GameLanguage::Arabic, 12.0f}},
+         "PLAY",
          150.0f + 4 * 12.0f},
         {"empty text", GameLanguage::English, {}, "", 150.0f},
     };

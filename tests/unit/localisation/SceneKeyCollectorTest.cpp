@@ -24,13 +24,15 @@ class SceneKeyCollectorTest : public LocalisationFixture {};
 
 TEST_F(SceneKeyCollectorTest, CollectsEveryScenesKeysWithWhereTheyAreAsked) {
     engine::SceneManager::SetBuildList({
-        {"Menu", [](engine::Scene&) {
+        {"Menu",
+         [](engine::Scene&) {
              auto& canvas = engine::SceneObject::Create("Canvas");
              auto& popup = engine::SceneObject::Create("Popup", &canvas.transform());
              popup.AddComponent<KeyedProbe>(std::vector<std::string>{"PLAY", "LOCKED"});
              popup.SetActive(false);
          }},
-        {"Game", [](engine::Scene&) {
+        {"Game",
+         [](engine::Scene&) {
              auto& hud = engine::SceneObject::Create("Hud");
              hud.AddComponent<KeyedProbe>(std::vector<std::string>{"PLAY"});
              auto& kept = engine::SceneObject::Create("Kept");

@@ -30,8 +30,8 @@ TEST_F(SceneLabelKeysTest, EveryAuthoredKeyOfTheBuildIsInTheLanguageFiles) {
         if (known.contains(key)) continue;
         std::string where;
         for (auto& place : askedBy) where += "\n    " + place;
-        ADD_FAILURE() << "\"" << key << "\" is not a key of content/Loki (add it to all eight files); asked by:"
-                      << where;
+        ADD_FAILURE() << "\"" << key
+                      << "\" is not a key of content/Loki (add it to all eight files); asked by:" << where;
     }
     // The other shipped files are held to English's key set by ShippedLanguageFilesTest.
     RecordProperty("authoredKeys", static_cast<int>(keys.size()));

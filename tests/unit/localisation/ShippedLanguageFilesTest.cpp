@@ -28,7 +28,8 @@ std::map<std::string, std::string> EntriesOf(const std::string& language) {
     LanguageFileContent content = ReadShipped(language, document);
     EXPECT_FALSE(content.fault) << language << ": " << content.fault->what;
     std::map<std::string, std::string> entries;
-    for (auto& e : content.entries) EXPECT_TRUE(entries.emplace(e.key, e.value).second) << language << " repeats " << e.key;
+    for (auto& e : content.entries)
+        EXPECT_TRUE(entries.emplace(e.key, e.value).second) << language << " repeats " << e.key;
     return entries;
 }
 

@@ -15,7 +15,9 @@ namespace {
 using game::GameData;
 using game::Preferences;
 
-engine::PrefsStore& Store() { return engine::PrefsStore::Shared(); }
+engine::PrefsStore& Store() {
+    return engine::PrefsStore::Shared();
+}
 
 class GameDataTest : public testing::Test {
 protected:
@@ -107,7 +109,8 @@ TEST_F(GameDataTest, KeysAreThePrefixFollowedByPlainDigits) {
 }
 
 TEST_F(GameDataTest, RemainingVideosComeFromTheTableUntilAValueIsStored) {
-    const std::pair<int, int> defaults[] = {{0, 0}, {1, 5}, {2, 6}, {5, 9}, {6, 10}, {9, 10}, {10, 0}, {-1, 0}, {-7, 0}};
+    const std::pair<int, int> defaults[] = {{0, 0},  {1, 5},  {2, 6},  {5, 9}, {6, 10},
+                                            {9, 10}, {10, 0}, {-1, 0}, {-7, 0}};
     for (auto [index, expected] : defaults) EXPECT_EQ(GameData::GetVehicleRemainingVideos(index), expected) << index;
     GameData::SetVehicleRemainingVideos(5, 0);
     EXPECT_EQ(GameData::GetVehicleRemainingVideos(5), 0) << "a stored 0 wins over the table";
@@ -116,7 +119,10 @@ TEST_F(GameDataTest, RemainingVideosComeFromTheTableUntilAValueIsStored) {
 TEST_F(GameDataTest, CoinChangesAreStoredUnclampedAndRefreshTheCoinLabels) {
     int refreshes = 0;
     int shownBalance = 0;
-    GameData::RefreshCoinLabels = [&] { ++refreshes; shownBalance = GameData::GetTotalCoins(); };
+    GameData::RefreshCoinLabels = [&] {
+        ++refreshes;
+        shownBalance = GameData::GetTotalCoins();
+    };
     GameData::SetTotalCoins(30);
     GameData::AddTotalCoins(-50);
     EXPECT_EQ(GameData::GetTotalCoins(), -20);
@@ -188,8 +194,8 @@ TEST_F(GameDataTest, StringFlagsAreWrittenAsTrueOrFalseAndReadLeniently) {
     EXPECT_EQ(Store().GetString("AppOpen"), "False");
 
     const std::pair<const char*, bool> texts[] = {
-        {"True", true}, {"true", true}, {" TRUE\n", true}, {"\ttRuE ", true},
-        {"False", false}, {"", false}, {"yes", false}, {"1", false}, {"truex", false},
+        {"True", true}, {"true", true}, {" TRUE\n", true}, {"\ttRuE ", true}, {"False", false},
+        {"", false},    {"yes", false}, {"1", false},      {"truex", false},
     };
     for (auto [text, expected] : texts) {
         Store().SetString("ShowInterstitial", text);

@@ -188,7 +188,10 @@ TEST_F(PrefsStoreTest, DefaultPathFollowsTheDataHome) {
     EXPECT_EQ(PrefsStore::DefaultPath(), "/home/rider/.local/share/skarvelo/prefs.db");
 
     if (savedXdg) setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-    if (savedHome) setenv("HOME", home.c_str(), 1); else unsetenv("HOME");
+    if (savedHome)
+        setenv("HOME", home.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(PrefsStoreTest, TheSharedStoreLivesInMemoryUntilTheAppOpensAFile) {

@@ -56,8 +56,13 @@ TEST_F(ResourceStoreTest, AFolderListsItsFilesAcrossRootsOnce) {
 
 TEST_F(ResourceStoreTest, NamesThatLeaveTheContentFoldersAreRefused) {
     std::string escape = "../" + outside.path().filename().string() + "/secret.txt";
-    const std::string refused[] = {escape, "Loki/../../x", "/etc/passwd", outside.File("secret.txt"),
-                                   "Loki\\English", std::string("Loki/English\0.xml", 17), ""};
+    const std::string refused[] = {escape,
+                                   "Loki/../../x",
+                                   "/etc/passwd",
+                                   outside.File("secret.txt"),
+                                   "Loki\\English",
+                                   std::string("Loki/English\0.xml", 17),
+                                   ""};
     for (const auto& name : refused) {
         EXPECT_FALSE(ResourceStore::IsValidName(name)) << name;
         EXPECT_FALSE(ResourceStore::LoadText(name).has_value()) << name;
@@ -69,7 +74,9 @@ TEST_F(ResourceStoreTest, NamesThatLeaveTheContentFoldersAreRefused) {
 
 TEST(DataAssetsTest, AnAssetIsBuiltOnceAndAskedForByNameAndType) {
     game::ResetProcessState();
-    struct Table { int value = 0; };
+    struct Table {
+        int value = 0;
+    };
     int builds = 0;
     engine::DataAssets::Register<Table>("MusicTable", [&] {
         ++builds;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/ResourceStore.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextShaper.h"
 #include "engine/text/Utf8.h"
@@ -154,13 +155,15 @@ TEST_F(ShapingTest, MissingOrDamagedFontIsLoggedAndReplacedByTheDefault) {
     const auto folder = std::filesystem::temp_directory_path() / "skarvelo-font-test";
     std::filesystem::create_directories(folder / "Fonts");
     std::ofstream(folder / "Fonts" / "Broken.ttf") << "this is not a font";
-    FontLibrary::SetSearchFolders({folder.string(), SKARVELO_GENERATED_CONTENT_DIR});
+    ResourceStore::SetRoots({folder, SKARVELO_GENERATED_CONTENT_DIR});
+    FontLibrary::Clear();
     auto broken = FontLibrary::Load("Fonts/Broken");
     EXPECT_TRUE(Log::Contains("Font 'Fonts/Broken' is damaged"));
     ASSERT_TRUE(broken->font);
     EXPECT_EQ(broken->font->name(), FontLibrary::kDefaultFont);
     EXPECT_FALSE(ShapeText("still drawn", *broken, {}).lines[0].glyphs.empty());
-    FontLibrary::SetSearchFolders({SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR});
+    ResourceStore::ResetRoots();
+    FontLibrary::Clear();
     std::filesystem::remove_all(folder);
 }
 

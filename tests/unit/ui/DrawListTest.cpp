@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/store/ResourceStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RTLText.h"
 #include "engine/ui/RectMask.h"
@@ -145,6 +148,14 @@ TEST_F(DrawListTest, SpritesAreSlicedAndMissingOnesFallBackToBlank) {
     auto missing = SpriteLibrary::Get("Sprites/NoSuchIcon");
     EXPECT_EQ(missing, SpriteLibrary::Blank());
     EXPECT_TRUE(Log::Contains("Sprite 'Sprites/NoSuchIcon' is missing"));
+    const auto folder = std::filesystem::temp_directory_path() / "skarvelo-sprite-test";
+    std::filesystem::create_directories(folder / "Sprites");
+    std::ofstream(folder / "Sprites" / "Broken.png") << "\x89PNG but not really";
+    ResourceStore::SetRoots({folder});
+    EXPECT_EQ(SpriteLibrary::Get("Sprites/Broken"), SpriteLibrary::Blank());
+    EXPECT_TRUE(Log::Contains("Sprite 'Sprites/Broken' is damaged"));
+    ResourceStore::ResetRoots();
+    std::filesystem::remove_all(folder);
     // A renderer reset drops textures; the sprite makes its texture again.
     TextureRegistry::Reset();
     EXPECT_TRUE(TextureRegistry::Exists(panel->texture()));

@@ -1,0 +1,107 @@
+// `skarvelo-sim scenario FILE.jsonl [--window]`: plays a JSON-lines script against the game,
+// headless (fixed 1/60 s frames) or in a window, printing each snapshot as one JSON line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppLoop.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIScreen.h"
+#include "game/infrastructure/ProcessState.h"
+#include "sim/ScenarioRunner.h"
+#include "sim/Subcommand.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kAfterRenderer = 5000;
+
+// Reads the picture after the renderer drew it, before the window shows it.
+class ScreenshotSystem final : public engine::RuntimeSystem {
+public:
+    explicit ScreenshotSystem(sim::ScenarioRunner& runner) : _runner(runner) {}
+    void Render() override {
+        const std::string& path = _runner.pendingScreenshot();
+        if (path.empty()) return;
+        engine::Renderer* renderer = engine::AppLoop::renderer();
+        engine::ImageData frame;
+        bool ok = renderer && renderer->ReadFrame(frame) && engine::ImageFile::SavePng(path, frame);
+        if (ok) engine::Log::Info("Screenshot saved to " + path);
+        _runner.ScreenshotTaken(ok, "could not save the screenshot " + path);
+    }
+
+private:
+    sim::ScenarioRunner& _runner;
+};
+
+int Finish(const sim::ScenarioRunner& runner, sim::ScenarioRunner::State state) {
+    if (state == sim::ScenarioRunner::State::Failed) {
+        std::fprintf(stderr, "scenario failed: %s\n", runner.error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int RunHeadless(sim::ScenarioRunner& runner) {
+    engine::UIScreen::SetDrawableSize({1280.0f, 720.0f});
+    sim::ScenarioRunner::State state;
+    while ((state = runner.Advance()) == sim::ScenarioRunner::State::NeedFrame) engine::Runtime::Get().StepFrame(kFrame);
+    return Finish(runner, state);
+}
+
+int RunWindowed(sim::ScenarioRunner& runner) {
+    ScreenshotSystem screenshots(runner);
+    auto state = sim::ScenarioRunner::State::NeedFrame;
+    engine::AppOptions options;
+    options.title = "Skarvelo scenario";
+    options.fixedDelta = kFrame;  // the same run as headless, frame for frame
+    auto step = [&] {
+        if (state != sim::ScenarioRunner::State::NeedFrame) return;
+        state = runner.Advance();
+        if (state != sim::ScenarioRunner::State::NeedFrame) engine::Device::Quit();
+    };
+    options.onStarted = [&] {
+        engine::Runtime::Get().AddSystem(&screenshots, kAfterRenderer);
+        step();
+    };
+    options.onFrameDone = [&](double) { step(); };
+    int code = engine::AppLoop::Run(options);
+    engine::Runtime::Get().RemoveSystem(&screenshots);
+    if (code != 0) return code;
+    return Finish(runner, state);
+}
+
+int RunScenario(const std::vector<std::string>& args) {
+    std::string file;
+    bool windowed = false;
+    for (const auto& a : args) {
+        if (a == "--window") windowed = true;
+        else if (!a.empty() && a[0] == '-') return sim::BadArguments("scenario", "unknown option \"" + a + "\"");
+        else if (file.empty()) file = a;
+        else return sim::BadArguments("scenario", "one scenario file at a time");
+    }
+    if (file.empty()) return sim::BadArguments("scenario", "which scenario? give a FILE.jsonl");
+    std::string error;
+    auto script = sim::ScenarioScript::Load(file, error);
+    if (!script) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    // A fresh game: progress in memory, nothing from the player's own saves.
+    game::ResetProcessState();
+    engine::Input::Install(windowed);
+    sim::ScenarioRunner runner(std::move(*script), windowed);
+    int code = windowed ? RunWindowed(runner) : RunHeadless(runner);
+    engine::Runtime::Reset();
+    return code;
+}
+
+sim::Subcommand scenario{"scenario", "FILE.jsonl [--window]",
+                         "plays a JSON-lines scenario (see tests/scenarios/README.md), printing snapshots", RunScenario};
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// One entry of the level music table.
+#include <memory>
+#include <string>
+
+#include "game/level/LevelAudioType.h"
+
+namespace engine {
+class AudioClip;
+class AudioMixer;
+}  // namespace engine
+
+namespace game {
+
+struct BackgroundAudioSettings {
+    std::string Name;  // always the name of AudioType
+    LevelAudioType AudioType = LevelAudioType::Jungle_birds;
+    std::shared_ptr<engine::AudioClip> Clip;
+    std::shared_ptr<engine::AudioMixer> SoundMixer;  // none: the music plays directly
+};
+
+}  // namespace game

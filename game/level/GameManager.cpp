@@ -1,0 +1,214 @@
+#include "game/level/GameManager.h"
+
+#include <charconv>
+#include <random>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/hud/GUIManager.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/TempLevelDataManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TimerController.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/Preferences.h"
+#include "game/riding/Checkpoint.h"
+#include "game/riding/Motorcycle_Controller.h"
+#include "game/settings/AudioManager.h"
+
+namespace game {
+
+engine::Ref<GameManager> GameManager::Agent;
+
+namespace {
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+bool ActiveSelf(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
+bool ShownInScene(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
+void RaiseIAPCounterAfterTwoCompletions() {
+    if (Preferences::LevelCompleteCounter() > 1) Preferences::SetIAPPopupCounter(Preferences::IAPPopupCounter() + 1);
+}
+}  // namespace
+
+void GameManager::OnCreate() { Agent.Reset(this); }
+
+void GameManager::OnStart() {
+    if (ManagersContainer* container = ManagersContainer::Instance())
+        _tempLevelData = &container->TempLevelDataManager();
+}
+
+void GameManager::OnDestroy() {
+    OnVictoryAction.Clear();
+    OnFail.Clear();
+    OnTryAgain.Clear();
+}
+
+std::string GameManager::SceneKey() { return engine::SceneManager::GetActiveScene().name(); }
+
+int GameManager::HudScore() const {
+    GUIManager* hud = GUIManager::Agent.Get();
+    std::string text = hud ? hud->ScoreTextValue() : std::string();
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string GameManager::TimerLabel() const {
+    TimerController* timer = TimerController::Agent.Get();
+    return timer ? timer->TimerText() : std::string();
+}
+
+// ---- Victory ----
+
+void GameManager::OnVictory() {
+    if (ActiveSelf(FailedHUD)) return;
+    if (TimerController* timer = TimerController::Agent.Get()) timer->canRunTimer = false;
+    if (WinSound) WinSound->Play();
+    _isVicotory = true;
+    StartRoutine(ShowVictoryPopup());
+    OnVictoryAction.Raise();
+}
+
+engine::Routine GameManager::ShowVictoryPopup() {
+    RaiseIAPCounterAfterTwoCompletions();
+    Preferences::SetDefaultRateCounter(Preferences::DefaultRateCounter() + 1);
+    Preferences::SetLevelCompleteCounter(Preferences::LevelCompleteCounter() + 1);
+    co_await engine::WaitSeconds{2.0f};
+    GameData::SetTotalWins(GameData::GetTotalWins() + 1);
+    SetActive(GameplayGUI, false);
+    SetActive(VictoryHUD, true);
+    SetText(MC_TimerText, TimerLabel());
+    int bonus = 1000 + 500 * GameData::CurrentLevel;
+    SetText(MC_LevelCompleteScoreText, std::to_string(bonus));
+    GUIManager* hud = GUIManager::Agent.Get();
+    SetText(MC_StuntsText, hud ? hud->ScoreTextValue() : std::string("0"));
+    _totalScore = bonus + HudScore();
+    SetText(MC_TotalCoinsText, std::to_string(_totalScore));
+    GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
+    GameData::SetLevelUnlockStatus(GameData::CurrentLevel + 1);
+}
+
+// ---- Failure ----
+
+void GameManager::OnFailed() { Fail(FailKind::Failed); }
+void GameManager::OnTryAgainWindow() { Fail(FailKind::TryAgain); }
+void GameManager::OnFailedInstant() { Fail(FailKind::TimeOut); }
+
+void GameManager::Fail(FailKind kind) {
+    if (ActiveSelf(VictoryHUD)) return;
+    if (TimerController* timer = TimerController::Agent.Get()) timer->canRunTimer = false;
+    if (_audio) {
+        for (auto& source : _audio->BackgroundSoundSources) {
+            if (!source) continue;
+            source->Stop();
+            source->SetClip(nullptr);
+            source->SetMute(true);
+        }
+    }
+    if (kind == FailKind::Failed) _isFail = true;
+    if (LoseSound) LoseSound->Play();
+    float wait = kind == FailKind::TimeOut ? 0.0f : 2.0f;
+    _failedPopup = StartRoutine(ShowFailedPopup(wait, kind == FailKind::TryAgain));
+    if (kind == FailKind::TryAgain) OnTryAgain.Raise();
+    else OnFail.Raise();
+}
+
+void GameManager::SwitchResumeButton(bool isReloadCheckpoint) {
+    if (NextButtonCheckpoint) NextButtonCheckpoint->gameObject().SetActive(isReloadCheckpoint);
+    if (NextButton) NextButton->gameObject().SetActive(!isReloadCheckpoint);
+    // The in-place respawn needs a checkpoint taken in this scene load.
+    SetActive(RespawnOffer, isReloadCheckpoint && Checkpoint::lastPoint.IsLive());
+}
+
+void GameManager::showskipLevel() {
+    int level = GameData::CurrentLevel;
+    if (level != Preferences::LastMissionFailed() && GameData::GetLevelUnlockStatus(level + 1) == 0)
+        Preferences::SetLastMissionFailed(level);
+}
+
+engine::Routine GameManager::ShowFailedPopup(float seconds, bool isResumeCheckpoint) {
+    SwitchResumeButton(isResumeCheckpoint);
+    showskipLevel();
+    RaiseIAPCounterAfterTwoCompletions();
+    // A zero wait still lets the frame that timed out finish first.
+    if (seconds > 0.0f) co_await engine::WaitSeconds{seconds};
+    else co_await engine::NextFrame{};
+    GameData::SetTotalLoses(GameData::GetTotalLoses() + 1);
+    SetText(MF_TimerText, TimerLabel());
+    SetText(MF_LevelCompleteScoreText, "0");
+    GUIManager* hud = GUIManager::Agent.Get();
+    SetText(MF_StuntsText, hud ? hud->ScoreTextValue() : std::string("0"));
+    _totalScore = HudScore();
+    SetText(MF_TotalCoinsText, std::to_string(_totalScore));
+    SetActive(GameplayGUI, false);
+    SetActive(FailedHUD, true);
+}
+
+// ---- Pause ----
+
+void GameManager::OnPause() {
+    if (ShownInScene(VictoryHUD) || ShownInScene(FailedHUD)) return;
+    engine::Time::SetTimeScale(0.0f);
+    SetActive(GameplayGUI, false);
+    SetActive(PauseHUD, true);
+}
+
+void GameManager::OnResume() {
+    engine::Time::SetTimeScale(1.0f);
+    SetActive(GameplayGUI, true);
+    SetActive(PauseHUD, false);
+}
+
+// ---- Sounds ----
+
+void GameManager::PlayRandomPlayerDeathSound() {
+    if (PlayerDeathSounds.empty()) return;
+    // The upper bound is exclusive and one short, as the crash sounds have always been drawn:
+    // the last of two or more never plays.
+    static std::mt19937 random{std::random_device{}()};
+    int count = static_cast<int>(PlayerDeathSounds.size());
+    int index = count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 2)(random);
+    if (PlayerDeathSounds[index]) PlayerDeathSounds[index]->Play();
+}
+
+// ---- Respawn offer ----
+
+void GameManager::OnRespawnAccepted() {
+    if (!Checkpoint::lastPoint || _isVicotory) return;
+    OnWatchedVideo_Respawn();
+    StopRoutine(_failedPopup);
+    SetActive(RespawnOffer, false);
+    SetActive(FailedHUD, false);
+    SetActive(GameplayGUI, true);
+    StartRoutine(ResumeAfterRespawn());
+}
+
+void GameManager::OnRespawnDeclined() {
+    SetActive(RespawnOffer, false);
+    OnFailed();
+}
+
+engine::Routine GameManager::ResumeAfterRespawn() {
+    // The crashed bike replaces itself in its next frame; the fresh one clears the crash flags.
+    co_await engine::WaitUntil{[] { return !Motorcycle_Controller::crash; }};
+    // One respawn per offer: a later crash goes through the popup again.
+    canRespawn = false;
+    _isFail = false;
+    if (_audio)
+        for (auto& source : _audio->BackgroundSoundSources)
+            if (source) source->SetMute(false);
+    if (LevelManager* level = LevelManager::Agent.Get()) level->RestartMusic();
+    if (TimerController* timer = TimerController::Agent.Get()) timer->canRunTimer = true;
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/level/LevelLooks.h"
+
+#include <map>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+
+namespace game {
+
+namespace {
+
+using engine::Material;
+
+ThemeLook MakeLook(glm::vec3 ground, glm::vec3 leaves, glm::vec3 rock, glm::vec3 water) {
+    ThemeLook look;
+    look.ground = Material::Lit("Ground", glm::vec4(ground, 1.0f));
+    look.trunk = Material::Lit("Trunk", {0.40f, 0.27f, 0.16f, 1.0f});
+    look.leaves = Material::Lit("Leaves", glm::vec4(leaves, 1.0f));
+    look.rock = Material::Lit("Rock", glm::vec4(rock, 1.0f));
+    look.wood = Material::Lit("Log", {0.48f, 0.32f, 0.18f, 1.0f});
+    look.spikes = Material::Lit("Spikes", {0.62f, 0.64f, 0.68f, 1.0f});
+    look.spikes->specular = 0.6f;
+    look.water = Material::Lit("Water", glm::vec4(water, 0.85f));
+    look.water->specular = 0.8f;
+    look.pit = Material::Lit("Pit", {0.10f, 0.08f, 0.07f, 1.0f});
+    look.pole = Material::Lit("Pole", {0.92f, 0.92f, 0.90f, 1.0f});
+    look.flag = Material::Lit("Checkpoint flag", {1.0f, 0.55f, 0.10f, 1.0f});
+    look.finish = Material::Unlit("Finish banner", {1.0f, 1.0f, 1.0f, 1.0f});
+    return look;
+}
+
+}  // namespace
+
+const ThemeLook& LevelLooks::For(const std::string& theme) {
+    static const std::map<std::string, ThemeLook> looks = {
+        {"jungle", MakeLook({0.42f, 0.30f, 0.18f}, {0.16f, 0.55f, 0.20f}, {0.45f, 0.45f, 0.42f}, {0.15f, 0.45f, 0.55f})},
+        {"lake", MakeLook({0.48f, 0.40f, 0.28f}, {0.22f, 0.52f, 0.30f}, {0.52f, 0.54f, 0.56f}, {0.20f, 0.45f, 0.75f})},
+        {"snow", MakeLook({0.85f, 0.88f, 0.93f}, {0.20f, 0.38f, 0.30f}, {0.55f, 0.58f, 0.62f}, {0.45f, 0.65f, 0.85f})},
+        {"meadow", MakeLook({0.50f, 0.38f, 0.22f}, {0.35f, 0.62f, 0.22f}, {0.55f, 0.52f, 0.48f}, {0.20f, 0.50f, 0.70f})},
+        {"dusk", MakeLook({0.35f, 0.25f, 0.22f}, {0.25f, 0.30f, 0.20f}, {0.38f, 0.34f, 0.36f}, {0.25f, 0.25f, 0.45f})},
+    };
+    auto it = looks.find(theme);
+    return it != looks.end() ? it->second : looks.at("jungle");
+}
+
+std::shared_ptr<engine::Material> LevelLooks::Sky(const SkyDefinition& sky) {
+    return Material::Sky("Sky", sky.top, sky.horizon, sky.bottom);
+}
+
+engine::SceneObject& LevelLooks::AddMesh(engine::Transform& parent, const char* name,
+                                         std::shared_ptr<const engine::Mesh> mesh,
+                                         std::shared_ptr<engine::Material> material, glm::vec3 position,
+                                         glm::vec3 eulerDegrees) {
+    auto& object = engine::SceneObject::Create(name, &parent);
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalEulerAngles(eulerDegrees);
+    object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return object;
+}
+
+// Meshes are shared: every palm of every level draws the same trunk.
+template <class Key, class Make>
+static std::shared_ptr<const engine::Mesh> Cached(std::map<Key, std::shared_ptr<const engine::Mesh>>& cache,
+                                                  const Key& key, Make make) {
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    auto mesh = std::make_shared<const engine::Mesh>(make());
+    cache.emplace(key, mesh);
+    return mesh;
+}
+
+std::shared_ptr<const engine::Mesh> LevelLooks::Box(glm::vec3 size) {
+    static std::map<std::tuple<float, float, float>, std::shared_ptr<const engine::Mesh>> cache;
+    return Cached(cache, std::make_tuple(size.x, size.y, size.z), [&] { return engine::MeshShapes::Box(size); });
+}
+
+std::shared_ptr<const engine::Mesh> LevelLooks::Cylinder(float radius, float height) {
+    static std::map<std::pair<float, float>, std::shared_ptr<const engine::Mesh>> cache;
+    return Cached(cache, std::make_pair(radius, height), [&] { return engine::MeshShapes::Cylinder(radius, height, 16); });
+}
+
+std::shared_ptr<const engine::Mesh> LevelLooks::Cone(float radius, float height) {
+    static std::map<std::pair<float, float>, std::shared_ptr<const engine::Mesh>> cache;
+    return Cached(cache, std::make_pair(radius, height), [&] {
+        engine::Mesh mesh = engine::MeshShapes::Cone(radius, height, 7);
+        engine::MeshShapes::Facet(mesh);
+        return mesh;
+    });
+}
+
+std::shared_ptr<const engine::Mesh> LevelLooks::Sphere(float radius) {
+    static std::map<float, std::shared_ptr<const engine::Mesh>> cache;
+    return Cached(cache, radius, [&] { return engine::MeshShapes::Sphere(radius, 8, 5, true); });
+}
+
+void LevelLooks::BuildProp(engine::Transform& parent, const PropDefinition& prop, const ThemeLook& look) {
+    auto& root = engine::SceneObject::Create("Prop", &parent);
+    root.transform().SetLocalPosition(prop.position);
+    root.transform().SetLocalScale(glm::vec3(prop.scale));
+    engine::Transform& at = root.transform();
+    switch (prop.kind) {
+        case PropKind::Tree:
+            AddMesh(at, "Trunk", Cylinder(0.18f, 2.4f), look.trunk, {0, 1.2f, 0});
+            AddMesh(at, "Crown", Cone(1.3f, 3.2f), look.leaves, {0, 2.0f, 0});
+            break;
+        case PropKind::Palm:
+            AddMesh(at, "Trunk", Cylinder(0.14f, 4.0f), look.trunk, {0, 2.0f, 0}, {0, 0, -6});
+            for (int i = 0; i < 5; ++i)
+                AddMesh(at, "Frond", Box({2.2f, 0.08f, 0.5f}), look.leaves, {0.2f, 4.0f, 0}, {0, i * 72.0f, -25.0f});
+            break;
+        case PropKind::Rock:
+            AddMesh(at, "Rock", Sphere(0.7f), look.rock, {0, 0.3f, 0});
+            break;
+        case PropKind::Bush:
+            AddMesh(at, "Bush", Sphere(0.8f), look.leaves, {0, 0.4f, 0});
+            AddMesh(at, "Bush", Sphere(0.6f), look.leaves, {0.7f, 0.3f, 0.2f});
+            break;
+        case PropKind::Fern:
+            for (int i = 0; i < 4; ++i)
+                AddMesh(at, "Leaf", Box({1.2f, 0.05f, 0.25f}), look.leaves, {0, 0.3f, 0}, {0, i * 45.0f, 30.0f});
+            break;
+    }
+}
+
+}  // namespace game

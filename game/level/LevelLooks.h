@@ -1,0 +1,52 @@
+#pragma once
+// Colours, materials and meshes of the level themes, made once and shared by every level.
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "game/level/LevelDefinition.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+struct ThemeLook {
+    std::shared_ptr<engine::Material> ground;
+    std::shared_ptr<engine::Material> trunk;
+    std::shared_ptr<engine::Material> leaves;
+    std::shared_ptr<engine::Material> rock;
+    std::shared_ptr<engine::Material> wood;
+    std::shared_ptr<engine::Material> spikes;
+    std::shared_ptr<engine::Material> water;
+    std::shared_ptr<engine::Material> pit;
+    std::shared_ptr<engine::Material> pole;
+    std::shared_ptr<engine::Material> flag;
+    std::shared_ptr<engine::Material> finish;
+};
+
+class LevelLooks {
+public:
+    static const ThemeLook& For(const std::string& theme);
+    static std::shared_ptr<engine::Material> Sky(const SkyDefinition& sky);
+
+    // A child of `parent` drawing `mesh` with `material` at a local pose.
+    static engine::SceneObject& AddMesh(engine::Transform& parent, const char* name,
+                                        std::shared_ptr<const engine::Mesh> mesh,
+                                        std::shared_ptr<engine::Material> material, glm::vec3 position,
+                                        glm::vec3 eulerDegrees = glm::vec3(0.0f));
+    static std::shared_ptr<const engine::Mesh> Box(glm::vec3 size);
+    static std::shared_ptr<const engine::Mesh> Cylinder(float radius, float height);
+    static std::shared_ptr<const engine::Mesh> Cone(float radius, float height);
+    static std::shared_ptr<const engine::Mesh> Sphere(float radius);
+
+    // Decoration: trees, palms, rocks, bushes, ferns.
+    static void BuildProp(engine::Transform& parent, const PropDefinition& prop, const ThemeLook& look);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/menu/SplashScene.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+
+namespace game {
+
+void SplashScene::OnFrame() {
+    using engine::Input;
+    if (Input::anyKeyDown() || Input::GetMouseButtonDown(0) || Input::touchCount() > 0) OpenMainMenu();
+}
+
+engine::Routine SplashScene::OpenMainMenuAfterClip() {
+    const float clipSeconds = vp ? static_cast<float>(vp->length()) : 0.0f;
+    co_await engine::WaitRealSeconds{clipSeconds + ExtraSeconds};
+    OpenMainMenu();
+}
+
+void SplashScene::OpenMainMenu() {
+    // A skip and the timer may meet in one frame; the menu opens once.
+    if (_leaving) return;
+    _leaving = true;
+    engine::SceneManager::LoadScene(MainMenuBuildIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,248 @@
+#include "game/riding/Motorcycle_Controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/hud/GUIManager.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/TempLevelDataManager.h"
+#include "game/level/GameManager.h"
+#include "game/level/TimerController.h"
+#include "game/persistence/GameData.h"
+#include "game/riding/CameraFollow2D.h"
+#include "game/riding/Checkpoint.h"
+#include "game/riding/MotorcycleRules.h"
+#include "game/riding/SmoothFollow.h"
+#include "game/settings/SettingsController.h"
+
+namespace game {
+
+namespace {
+void IgnoreBodies(engine::Rigidbody* a, engine::Rigidbody* b) {
+    if (!a || !b) return;
+    for (engine::Collider* ca : a->colliders())
+        for (engine::Collider* cb : b->colliders()) engine::Physics::IgnoreCollision(*ca, *cb);
+}
+void SetLayerPair(const char* a, const char* b, bool ignore) {
+    int la = engine::LayerMask::NameToLayer(a), lb = engine::LayerMask::NameToLayer(b);
+    if (la >= 0 && lb >= 0) engine::Physics::IgnoreLayerCollision(la, lb, ignore);
+}
+}  // namespace
+
+void Motorcycle_Controller::OnCreate() {
+    if (GameData::GetDefaultControlMode() == 1) usingAccelerometer = true;
+}
+
+void Motorcycle_Controller::OnStart() {
+    if (ManagersContainer* container = ManagersContainer::Instance())
+        _tempLevelData = &container->TempLevelDataManager();
+    engine::Input::SetMultiTouchEnabled(true);
+    ResetStatics();
+    RefreshScore();
+    if (body) PointCameraAt(&body->transform());
+    IgnoreBodies(frontWheel.Get(), body.Get());
+    IgnoreBodies(rearWheel.Get(), body.Get());
+    SetLayerPair("Motorcycle", "Ragdoll", true);
+    SetLayerPair("Motorcycle", "Motorcycle", true);
+    engineAudio.Reset(GetComponentInChildren<engine::AudioSource>(true));
+    RefreshAudioVolume();
+    _settingsController.Reset(SettingsController::Instance());
+    if (_settingsController) _settingsController->OnFXMusicChanged.Subscribe(this, &Motorcycle_Controller::RefreshAudioVolume);
+    if (rearWheel) rearWheel->SetMaxAngularVelocity(speed);
+    if (frontWheel) frontWheel->SetMaxAngularVelocity(speed);
+}
+
+void Motorcycle_Controller::OnDestroy() {
+    if (_settingsController)
+        _settingsController->OnFXMusicChanged.Unsubscribe(this, &Motorcycle_Controller::RefreshAudioVolume);
+}
+
+void Motorcycle_Controller::RefreshScore() {
+    GUIManager* hud = GUIManager::Agent.Get();
+    if (!hud || !_tempLevelData) return;
+    hud->SetScoreText(std::to_string(_tempLevelData->Score()));
+}
+
+void Motorcycle_Controller::RefreshAudioVolume() {
+    if (engineAudio) engineAudio->SetVolume(GameData::GetFXVolume());
+}
+
+float Motorcycle_Controller::FrameAngle() const {
+    return body ? body->transform().eulerAngles().z : 0.0f;
+}
+
+void Motorcycle_Controller::OnFrame() {
+    float dt = engine::Time::deltaTime();
+    if (isControllable) {
+        ReadInput(dt);
+        ScoreFlips();
+        Lean(dt);
+        float spin = rearWheel ? glm::dot(rearWheel->angularVelocity(), rearWheel->angularVelocity()) : 0.0f;
+        _pitch = ControlledEnginePitch(_pitch, _accelerate, spin, speed, dt);
+    }
+    if (crash && !crashed) ProcessCrash();
+    _pitch = DecayedEnginePitch(_pitch, dt);
+    if (engineAudio) engineAudio->SetPitch(_pitch);
+    TryRespawnInPlace();
+}
+
+void Motorcycle_Controller::ReadInput(float dt) {
+    if (usingAccelerometer) {
+        float x = engine::Input::acceleration().x;
+        tiltRight = x > kTiltDeadZone;
+        tiltLeft = x < -kTiltDeadZone;
+    }
+    MotorcycleInputSources sources;
+    sources.horizontal = engine::Input::GetAxisRaw("Horizontal");
+    sources.vertical = engine::Input::GetAxisRaw("Vertical");
+    sources.joystickButton1 = engine::Input::GetJoystickButton(1);
+    sources.joystickButton2 = engine::Input::GetJoystickButton(2);
+    if (GUIManager* hud = GUIManager::Agent.Get()) {
+        sources.throttleTouched = hud->ThrottleTouched;
+        sources.brakeTouched = hud->BrakeTouched;
+        sources.leftTouched = hud->LeftTouched;
+        sources.rightTouched = hud->RightTouched;
+    }
+    sources.tiltLeft = tiltLeft;
+    sources.tiltRight = tiltRight;
+    MotorcycleInput merged = MergeMotorcycleInput(sources);
+    leftORright = merged.leftOrRight;
+    _right = merged.right;
+    _left = merged.left;
+    _accelerate = merged.accelerate;
+    _brake = merged.brake;
+}
+
+void Motorcycle_Controller::ScoreFlips() {
+    FlipKind flip = StepFlip(FrameAngle(), _flip);
+    if (flip == FlipKind::None) return;
+    GUIManager* hud = GUIManager::Agent.Get();
+    if (hud) {
+        auto& banner = flip == FlipKind::Back ? hud->BackFlipGUI : hud->FrontFlipGUI;
+        if (banner) banner->SetActive(true);
+    }
+    if (_tempLevelData) _tempLevelData->IncrementScore(flip == FlipKind::Back ? kBackFlipScore : kFrontFlipScore);
+    RefreshScore();
+}
+
+void Motorcycle_Controller::Lean(float dt) {
+    if (!leftORright || !hips) return;
+    if (_left) hips->SetTargetPosition(LeanToward(hips->targetPosition(), leanBackwardTargetPosition, leanSpeed, dt));
+    if (_right) hips->SetTargetPosition(LeanToward(hips->targetPosition(), leanForwardTargetPosition, leanSpeed, dt));
+}
+
+void Motorcycle_Controller::PointCameraAt(engine::Transform* target) {
+    if (!target) return;
+    if (is2D) {
+        if (auto* flat = engine::FindFirstObjectOfType<CameraFollow2D>()) flat->SetTarget(target);
+    } else if (SmoothFollow* follow = SmoothFollow::Agent.Get()) {
+        follow->SetTarget(target);
+    }
+}
+
+void Motorcycle_Controller::ProcessCrash() {
+    if (Happened.HasSubscribers()) Happened.Raise();
+    if (leftHand) PointCameraAt(&leftHand->transform());
+    engine::Ref<engine::Component> joints[] = {leftHand, rightHand, leftFoot, rightFoot, hips};
+    for (auto& joint : joints)
+        if (joint) engine::Destroy(*joint);
+    SetLayerPair("Motorcycle", "Ragdoll", false);
+    if (!is2D) {
+        for (auto* part : {body.Get(), frontFork.Get(), frontWheel.Get(), rearFork.Get(), rearWheel.Get()})
+            if (part) {
+                part->SetConstraints(engine::RigidbodyConstraints::None);
+                part->SetFreezeRotation(false);
+            }
+    }
+    crashed = true;
+    isControllable = false;
+}
+
+void Motorcycle_Controller::TryRespawnInPlace() {
+    GameManager* manager = GameManager::Agent.Get();
+    if (!crashed || !Checkpoint::lastPoint || !manager || !manager->GetCanRespawn()) return;
+    if (TimerController* timer = TimerController::Agent.Get()) timer->RevertWithSaveTimer();
+    Checkpoint::Reset();
+    engine::Destroy(gameObject());
+}
+
+void Motorcycle_Controller::SetDirt(bool playing) {
+    if (!dirt) return;
+    if (!playing) {
+        dirt->Stop();
+        return;
+    }
+    if (!dirt->isPlaying()) dirt->Play();
+    if (rearWheel) dirt->transform().SetPosition(rearWheel->position());
+}
+
+void Motorcycle_Controller::OnPhysicsStep() {
+    if (!isControllable) {
+        SetDirt(false);
+        return;
+    }
+    float dt = engine::Time::fixedDeltaTime;
+    Drive();
+    if (rearWheel) rearWheel->SetFreezeRotation(_brake);
+    LeanPhysics(dt);
+    ProbeGround();
+}
+
+void Motorcycle_Controller::Drive() {
+    if (!_accelerate) {
+        SetDirt(false);
+        return;
+    }
+    if (rearWheel) {
+        rearWheel->SetFreezeRotation(false);
+        rearWheel->AddTorque({0.0f, 0.0f, -speed * engine::Time::fixedDeltaTime}, engine::ForceMode::Impulse);
+    }
+    SetDirt(_onGround);
+}
+
+void Motorcycle_Controller::LeanPhysics(float dt) {
+    if (!body) return;
+    float tilt = std::abs(engine::Input::acceleration().x);
+    float k = forMobile ? tilt : 1.0f;
+    float f = _inAir ? inAirRotationSpeed : groundedWeightFactor;
+    if (_left) {
+        body->AddTorque({0.0f, 0.0f, dt * k * f * 100.0f}, engine::ForceMode::Force);
+        if (!_inAir && frontWheel) {
+            glm::vec3 v = body->velocity();
+            float magnitude = wheelieStrength * tilt * glm::dot(v, v) / 100.0f;
+            glm::vec3 front = frontWheel->position();
+            glm::vec3 at(front.x, front.y - 0.5f, body->position().z);
+            body->AddForceAtPosition(body->transform().up() * magnitude, at, engine::ForceMode::Force);
+        }
+    } else if (_right) {
+        body->AddTorque({0.0f, 0.0f, -dt * k * f * 100.0f}, engine::ForceMode::Force);
+    }
+}
+
+void Motorcycle_Controller::ProbeGround() {
+    if (!rearWheel || !body) return;
+    glm::vec3 down = -body->transform().up();
+    if (engine::Physics::Raycast(rearWheel->position(), down, hit, 0.4f)) {
+        _onGround = hit.collider && hit.collider->gameObject().CompareTag("Ground");
+        _inAir = false;
+    } else {
+        _onGround = false;
+        _inAir = true;
+    }
+}
+
+}  // namespace game

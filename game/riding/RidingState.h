@@ -1,0 +1,7 @@
+#pragma once
+namespace game {
+
+// The riding components' class-wide flags back to their first-use values.
+void ResetRidingState();
+
+}  // namespace game

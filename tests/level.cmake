@@ -1,0 +1,18 @@
+# End-to-end runs of the level scene through `skarvelo-sim scenario` (tests/scenarios/).
+set(SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+
+# Scenarios that pass by running to the end (their "expect" steps are the checks).
+foreach(name pause_stops_game_time timeout_shows_failure_next_frame settings_from_pause)
+  add_test(NAME scenario.${name} COMMAND skarvelo-sim scenario ${SCENARIO_DIR}/${name}.jsonl)
+  set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
+endforeach()
+
+# Scenarios that must stop with a non-zero exit and a message naming the fault.
+function(add_refused_scenario name pattern)
+  add_test(NAME scenario.${name}
+           COMMAND sh -c "out=$(\"$0\" scenario \"$1\" 2>&1); code=$?; echo \"$out\"; [ $code -ne 0 ] && echo \"$out\" | grep -q -- \"$2\""
+                   $<TARGET_FILE:skarvelo-sim> ${SCENARIO_DIR}/${name}.jsonl "${pattern}")
+  set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 60)
+endfunction()
+add_refused_scenario(bad_step "bad_step.jsonl:4: unknown step")
+add_refused_scenario(missing_widget "line 4: no shown widget named \"NoSuchButton\"")

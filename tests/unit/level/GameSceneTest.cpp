@@ -1,0 +1,100 @@
+// The "Game" scene as the build list makes it: all fifteen level roots, only the chosen one shown,
+// its countdown, sky and music; a refused level file leaves the rest of the scene whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/store/ResourceStore.h"
+#include "game/hud/GUIManager.h"
+#include "game/infrastructure/TempLevelDataManager.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelFile.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TimerController.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/Preferences.h"
+#include "game/riding/CheckpointHolder.h"
+#include "game/settings/SettingsController.h"
+#include "tests/unit/level/LevelTestSupport.h"
+
+namespace game {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetForTest(); }
+    void Enter(int level) {
+        GameData::CurrentLevel = level;
+        engine::SceneManager::LoadScene("Game");
+        Step();
+    }
+};
+
+TEST_F(GameSceneTest, ShowsOnlyTheChosenLevelWithItsCountdownSkyAndMusic) {
+    Enter(2);
+    LevelManager* levels = LevelManager::Agent.Get();
+    ASSERT_TRUE(levels);
+    ASSERT_EQ(levels->mLevels.size(), 15u);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(levels->mLevels[i]->activeSelf(), i == 2) << i;
+    auto level = LevelFile::Load(LevelFile::PathOf(2));
+    ASSERT_TRUE(level);
+    EXPECT_NEAR(TimerController::Agent->MTimer(), level->countdown, 0.1f);
+    EXPECT_TRUE(TimerController::Agent->canRunTimer);
+    EXPECT_EQ(engine::RenderSettings::skybox(), levels->skyboxMaterial[2]);
+    EXPECT_EQ(Preferences::ShowStatus(), 1);
+    ASSERT_TRUE(levels->SoundSource_BGM);
+    EXPECT_TRUE(levels->SoundSource_BGM->isPlaying());
+    EXPECT_EQ(levels->SoundSource_BGM->clip()->name().find("Jungle_birds") != std::string::npos, true);
+    auto* holder = levels->mLevels[2]->GetComponent<CheckpointHolder>();
+    ASSERT_TRUE(holder);
+    EXPECT_GE(holder->mCheckpoints.size(), 2u);
+    EXPECT_TRUE(GameManager::Agent && GUIManager::Agent && SettingsController::Instance());
+}
+
+TEST_F(GameSceneTest, TheFirstTwoLevelsLeaveTheStatusFlagAlone) {
+    Enter(1);
+    EXPECT_EQ(Preferences::ShowStatus(), 0);
+}
+
+TEST_F(GameSceneTest, ResumingAtACheckpointStartsTheCountdownFromItsTime) {
+    // The record is held by the container, which the scene's bootstrap makes; take a checkpoint
+    // in a first load, then come back.
+    Enter(0);
+    Record().SetCurrentCheckPoint({40.0f, 1.2f, 0.0f});
+    Record().SetCheckpointTime(42.5f);
+    engine::SceneManager::LoadScene("Game");
+    Step();
+    EXPECT_NEAR(TimerController::Agent->MTimer(), 42.5f, 0.05f);
+}
+
+TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("skarvelo-levels-" + std::to_string(::getpid()));
+    fs::create_directories(root / "levels");
+    std::ifstream good(LevelFile::PathOf(4));
+    std::string text((std::istreambuf_iterator<char>(good)), {});
+    text.replace(text.find("\"countdown\""), 11, "\"countdwn\"");
+    std::ofstream(root / "levels" / "level_04.json") << text;
+    auto roots = engine::ResourceStore::Roots();
+    roots.insert(roots.begin(), root);
+    engine::ResourceStore::SetRoots(roots);
+
+    Enter(3);
+    EXPECT_TRUE(engine::Log::Contains("levels/level_04.json: field 'countdwn'"));
+    LevelManager* levels = LevelManager::Agent.Get();
+    ASSERT_EQ(levels->mLevels.size(), 15u);
+    EXPECT_NE(levels->mLevels[4]->name().find("not loaded"), std::string::npos);
+    EXPECT_EQ(levels->mLevels[5]->name(), "Level 05");
+    EXPECT_TRUE(levels->mLevels[3]->activeSelf());
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "engine/locale/Culture.h"
+#include "engine/locale/WallClock.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "game/menu/FreeDailyRewardsManager.h"
+#include "tests/unit/menu/MenuFixture.h"
+
+namespace {
+
+constexpr double Start = 1798000000.0;
+constexpr double Hour = 3600.0;
+
+class DailyRewardButtonTest : public menu_testing::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        engine::Culture::SetCurrent("en_US");
+        engine::WallClock::SetSource([this] { return now; });
+        auto& object = engine::SceneObject::Create("DailyReward");
+        button = &object.AddComponent<engine::Button>();
+        cover = &Window("Cover", false);
+        reward = &object.AddComponent<game::FreeDailyRewardsManager>();
+        reward->DailyRewardBtn = button;
+        reward->caverImg = cover;
+    }
+    bool Available() {
+        Frame();
+        EXPECT_EQ(cover->activeSelf(), !button->interactable());
+        return button->interactable();
+    }
+
+    double now = Start;
+    engine::Button* button = nullptr;
+    engine::SceneObject* cover = nullptr;
+    game::FreeDailyRewardsManager* reward = nullptr;
+};
+
+TEST_F(DailyRewardButtonTest, ClaimWaitsADayAndTheButtonFreesItselfWhileTheMenuIsOpen) {
+    EXPECT_TRUE(Available()) << "never claimed";
+    reward->giveCoins();
+    EXPECT_TRUE(engine::PrefsStore::Shared().HasKey("PlayDate"));
+    EXPECT_FALSE(Available());
+    now = Start + 23 * Hour + 59 * 60;
+    EXPECT_FALSE(Available());
+    now = Start + 24 * Hour;
+    EXPECT_TRUE(Available());
+}
+
+TEST_F(DailyRewardButtonTest, UnreadableClaimLeavesTheRewardAvailableAndTheNextClaimMends) {
+    engine::PrefsStore::Shared().SetString("PlayDate", "31.02.2026 25:61:00");
+    for (int i = 0; i < 30; ++i) EXPECT_TRUE(Available());
+    int errors = 0;
+    for (const auto& line : engine::Log::Captured()) errors += line.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    reward->giveCoins();
+    EXPECT_FALSE(Available());
+}
+
+}  // namespace
