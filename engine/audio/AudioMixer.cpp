@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
+
+#include <map>
 
 namespace engine {
 namespace {
@@ -94,6 +97,29 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const 
             if (auto group = mixer->FindGroup(path); group && value.is_number()) group->SetVolume(value.get<float>());
     return mixer;
 }
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioMixer>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<AudioMixer>> loaded;
+    return loaded;
+}
+}  // namespace
+
+std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& resourceName) {
+    auto& loaded = Loaded();
+    if (auto it = loaded.find(resourceName); it != loaded.end()) return it->second;
+    std::shared_ptr<AudioMixer> mixer;
+    if (auto text = ResourceStore::LoadText(resourceName)) {
+        mixer = FromJson(*text, resourceName);
+    } else {
+        Log::Error("Audio: no mixer asset \"" + resourceName + "\"; using Master/Music/SFX");
+        mixer = CreateDefault(resourceName);
+    }
+    loaded[resourceName] = mixer;
+    return mixer;
+}
+
+void AudioMixer::ClearLoaded() { Loaded().clear(); }
 
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(const std::string& subPath) const {
     const auto query = Split(subPath);

@@ -34,6 +34,12 @@ public:
     // A bad file is logged with its name and gives the default layout.
     static std::shared_ptr<AudioMixer> FromJson(const std::string& text, const std::string& assetName);
 
+    // A mixer asset from the content folders ("audio/GameMixer" finds audio/GameMixer.json).
+    // Assets are shared: every caller gets the same mixer, so a group's volume holds for all.
+    // A missing asset is logged and gives the default layout under that name.
+    static std::shared_ptr<AudioMixer> Load(const std::string& resourceName);
+    static void ClearLoaded();
+
     const std::string& name() const { return _name; }
     const std::vector<std::shared_ptr<AudioMixerGroup>>& groups() const { return _groups; }
     // Groups whose path contains `subPath` as whole parts, together with the groups below them,

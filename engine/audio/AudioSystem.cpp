@@ -54,6 +54,11 @@ AudioSystem& AudioSystem::Get() {
     return *Instance();
 }
 
+void AudioSystem::ResetState() {
+    SetPaused(false);
+    _masterVolume = 1.0f;
+}
+
 bool AudioSystem::silent() const { return _backend->silent(); }
 
 void AudioSystem::SetMasterVolume(float volume) {

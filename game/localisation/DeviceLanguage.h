@@ -1,20 +1,15 @@
 #pragma once
-// The device's language, read the way a phone's system-language setting reports it.
-#include <string>
-#include <string_view>
-
+// The device's language in the game's list. The game's numbering mirrors the platform's list
+// member for member, so the platform's answer converts as it is.
+#include "engine/device/SystemLanguage.h"
 #include "game/localisation/GameLanguage.h"
 
 namespace Localisationw::Scripts {
 
-// Maps a locale name, POSIX ("pt_BR.UTF-8", "sr_RS@latin") or BCP 47 ("zh-Hant-TW"), to a
-// language. Languages the list does not name are Unknown; the C/POSIX locale is English.
-GameLanguage LanguageFromLocale(std::string_view locale);
+GameLanguage ToGameLanguage(engine::SystemLanguage language);
 
-// The system locale's name ("" when none is set).
-std::string SystemLocaleName();
-
-// LanguageFromLocale(SystemLocaleName()).
+// The system locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, then the desktop's preferred locales)
+// as a language; a language outside the list is Unknown.
 GameLanguage DeviceLanguage();
 
 }  // namespace Localisationw::Scripts

@@ -25,9 +25,12 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
+#include "game/menu/GameSceneMobileInput.h"
 #include "game/persistence/GameConstants.h"
+#include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/riding/VehicleManager.h"
+#include "game/riding/VehicleTemplates.h"
 #include "game/scenes/BuildList.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/SettingsController.h"
@@ -118,8 +121,18 @@ void BuildGameScene(engine::Scene&) {
     GameManager* flow = &manager;
     hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });
 
-    // The bike templates (mVehicles) join with the vehicle data; until then nothing spawns.
-    engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
+    // The device's back key: pause, resume, or leave a finished level for the garage.
+    auto& back = engine::SceneObject::Create("BackKey").AddComponent<GameSceneMobileInput>();
+    back._fail = manager.FailedHUD;
+    back._completed = manager.VictoryHUD;
+    back._pause = manager.PauseHUD;
+    back._gamePlay = manager.GameplayGUI;
+
+    auto& vehicles = engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
+    vehicles.mVehicles = VehicleTemplates::All();
+    auto& stuckHolder = hud.stuckButton->AddComponent<PlayerStuckButton>();
+    stuckHolder.SetStuckButton(hud.stuckButton->GetComponent<engine::Button>());
+    vehicles.StuckButton.Reset(&stuckHolder);
 }
 
 }  // namespace game

@@ -1,30 +1,29 @@
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/menu/SplashScene.h"
+#include "game/menu/look/MenuLook.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
 
-namespace {
-
-// Stands in for the intro video until the splash component arrives: the same 0.7 s of real
-// time the splash adds to the video's length, then the main menu by build index.
-class SplashPlaceholder : public engine::Component {
-public:
-    void OnStart() override { StartRoutine(OpenMainMenu()); }
-
-private:
-    static engine::Routine OpenMainMenu() {
-        co_await engine::WaitRealSeconds{0.7f};
-        engine::SceneManager::LoadScene(1);
-    }
-};
-
-}  // namespace
-
 void BuildSplashScene(engine::Scene&) {
-    auto& splash = engine::SceneObject::Create("Splash");
-    splash.AddComponent<SplashPlaceholder>();
+    auto& canvas = look::Canvas("SplashCanvas");
+    // Black bars around the clip at any screen shape.
+    auto& backdrop = look::Picture(canvas.transform(), "Black", {}, {0.0f, 0.0f, 0.0f, 1.0f});
+    look::Rect(backdrop.gameObject()).Stretch();
+
+    auto& screen = look::Stretched(canvas.transform(), "Intro");
+    auto& video = screen.AddComponent<engine::VideoPlayer>();
+    video.SetUrl("video/intro");
+    video.SetPlayOnAwake(true);
+    auto& picture = screen.AddComponent<engine::RawImage>();
+    picture.raycastTarget = false;
+    picture.texture = [&video] { return video.texture(); };
+    picture.sourceSize = [&video] { return glm::vec2(video.width(), video.height()); };
+
+    screen.AddComponent<SplashScene>().vp = &video;
 }
 
 }  // namespace game

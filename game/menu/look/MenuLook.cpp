@@ -118,6 +118,13 @@ engine::Button& IconButton(engine::Transform& parent, const std::string& name, c
     return button;
 }
 
+engine::Button& BackButton(engine::Transform& parent) {
+    auto& button = IconButton(parent, "Back", "UI/Arrow", {{0.0f, 1.0f}, {50.0f, -40.0f}, {120.0f, 120.0f}}, Muted);
+    // The kit's arrow points right; mirrored, it points back.
+    button.transform().GetChild(0)->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    return button;
+}
+
 engine::SceneObject& Blocker(engine::Transform& parent, const std::string& name, glm::vec4 color) {
     auto& image = Picture(parent, name, {}, color);
     Rect(image.gameObject()).Stretch();

@@ -66,6 +66,8 @@ engine::Button& TextButton(engine::Transform& parent, const std::string& name, c
 // A round button holding an icon (back arrow, settings...).
 engine::Button& IconButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                            const Place& place, glm::vec4 color);
+// The round "back" button in a screen's top-left corner.
+engine::Button& BackButton(engine::Transform& parent);
 // A picture that takes every pointer, laid over a whole screen behind a dialog.
 engine::SceneObject& Blocker(engine::Transform& parent, const std::string& name, glm::vec4 color = Shade);
 

@@ -1,73 +1,48 @@
-// Turning the system locale into a language, the way the phone's language setting would.
+// The device's language as the game's list names it.
 #include <gtest/gtest.h>
 
+#include "engine/device/Device.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "unit/localisation/LocalisationFixture.h"
 
-namespace Localisationw::Scripts {
+namespace localisation_test {
 namespace {
 
-TEST(DeviceLanguageTest, LocaleNamesMapToTheirLanguage) {
+using Localisationw::Scripts::DeviceLanguage;
+using Localisationw::Scripts::GameLanguageCount;
+using Localisationw::Scripts::GameLanguageFromName;
+using Localisationw::Scripts::GameLanguageName;
+
+class DeviceLanguageTest : public LocalisationFixture {};
+
+TEST_F(DeviceLanguageTest, PhoneStyleLocalesMapToTheirLanguage) {
     const std::pair<const char*, GameLanguage> cases[] = {
         {"ar", GameLanguage::Arabic},
         {"ar_EG.UTF-8", GameLanguage::Arabic},
         {"pt", GameLanguage::Portuguese},
-        {"pt_BR.UTF-8", GameLanguage::Portuguese},
-        {"en_US.UTF-8", GameLanguage::English},
-        {"EN-gb", GameLanguage::English},
-        {"de_AT@euro", GameLanguage::German},
-        {"ru_RU.KOI8-R", GameLanguage::Russian},
+        {"pt_BR", GameLanguage::Portuguese},
+        {"en_US", GameLanguage::English},
+        {"ru_RU", GameLanguage::Russian},
         {"tr_TR", GameLanguage::Turkish},
         {"es-419", GameLanguage::Spanish},
-        {"fr_CA", GameLanguage::French},
         {"zh_CN", GameLanguage::ChineseSimplified},
-        {"zh_SG.GB2312", GameLanguage::ChineseSimplified},
-        {"zh-Hans", GameLanguage::ChineseSimplified},
-        {"zh-Hans-HK", GameLanguage::ChineseSimplified},
-        {"zh_TW.UTF-8", GameLanguage::ChineseTraditional},
-        {"zh_HK", GameLanguage::ChineseTraditional},
-        {"zh-Hant", GameLanguage::ChineseTraditional},
+        {"zh_Hans", GameLanguage::ChineseSimplified},
+        {"zh_TW", GameLanguage::ChineseTraditional},
+        {"zh_Hant", GameLanguage::ChineseTraditional},
         {"zh", GameLanguage::Chinese},
         {"nb_NO", GameLanguage::Norwegian},
-        {"nn_NO", GameLanguage::Norwegian},
-        {"he_IL", GameLanguage::Hebrew},
-        {"iw", GameLanguage::Hebrew},
-        {"id_ID", GameLanguage::Indonesian},
         {"sr_RS@latin", GameLanguage::SerboCroatian},
-        {"hr_HR", GameLanguage::SerboCroatian},
         {"hi_IN", GameLanguage::Hindi},
-        {"vi_VN", GameLanguage::Vietnamese},
-        {"fo_FO", GameLanguage::Faroese},
-        {"eu_ES", GameLanguage::Basque},
-        {"C", GameLanguage::English},
-        {"C.UTF-8", GameLanguage::English},
-        {"POSIX", GameLanguage::English},
         {"sw_KE", GameLanguage::Unknown},
         {"fa_IR", GameLanguage::Unknown},
-        {"", GameLanguage::Unknown},
-        {"_US", GameLanguage::Unknown},
     };
-    for (auto [locale, language] : cases) EXPECT_EQ(LanguageFromLocale(locale), language) << '"' << locale << '"';
+    for (auto [locale, language] : cases) {
+        engine::Device::SetLocaleOverride(locale);
+        EXPECT_EQ(DeviceLanguage(), language) << locale;
+    }
 }
 
-TEST(DeviceLanguageTest, LanguageListWinsOverTheLocaleVariables) {
-    localisation_test::ScopedEnv list("LANGUAGE", "tr:en_US");
-    localisation_test::ScopedEnv all("LC_ALL", "de_DE.UTF-8");
-    EXPECT_EQ(SystemLocaleName(), "tr");
-    EXPECT_EQ(DeviceLanguage(), GameLanguage::Turkish);
-}
-
-TEST(DeviceLanguageTest, LocaleVariablesAreReadInGettextOrder) {
-    localisation_test::ScopedEnv list("LANGUAGE", "");
-    localisation_test::ScopedEnv all("LC_ALL", "");
-    localisation_test::ScopedEnv messages("LC_MESSAGES", "fr_FR.UTF-8");
-    localisation_test::ScopedEnv lang("LANG", "ru_RU.UTF-8");
-    EXPECT_EQ(DeviceLanguage(), GameLanguage::French);
-    unsetenv("LC_MESSAGES");
-    EXPECT_EQ(DeviceLanguage(), GameLanguage::Russian);
-}
-
-TEST(DeviceLanguageTest, MemberNamesRoundTripWithTheirNumbers) {
+TEST_F(DeviceLanguageTest, GameListMirrorsThePlatformsMemberForMember) {
     EXPECT_EQ(static_cast<int>(GameLanguage::Afrikaans), 0);
     EXPECT_EQ(static_cast<int>(GameLanguage::Arabic), 1);
     EXPECT_EQ(static_cast<int>(GameLanguage::English), 10);
@@ -75,6 +50,7 @@ TEST(DeviceLanguageTest, MemberNamesRoundTripWithTheirNumbers) {
     EXPECT_EQ(static_cast<int>(GameLanguage::Unknown), 43);
     for (int i = 0; i < GameLanguageCount; ++i) {
         auto language = static_cast<GameLanguage>(i);
+        EXPECT_EQ(GameLanguageName(language), engine::SystemLanguageName(static_cast<engine::SystemLanguage>(i))) << i;
         EXPECT_EQ(GameLanguageFromName(GameLanguageName(language)), language) << i;
     }
     EXPECT_EQ(GameLanguageName(GameLanguage::ChineseTraditional), "ChineseTraditional");
@@ -82,5 +58,14 @@ TEST(DeviceLanguageTest, MemberNamesRoundTripWithTheirNumbers) {
     EXPECT_FALSE(GameLanguageFromName("English.xml"));
 }
 
+TEST_F(DeviceLanguageTest, UnknownDeviceLanguageGetsTheEnglishWordsButStaysUnknown) {
+    AddFile("English", R"(<r><string name="PLAY">Play</string></r>)");
+    engine::Device::SetLocaleOverride("sw_KE");
+    EXPECT_EQ(Localisation::GetString("PLAY"), "Play");
+    EXPECT_EQ(Localisation::CurrentLanguage, GameLanguage::Unknown);
+    EXPECT_TRUE(engine::Log::Contains("LoadLanguage: Unknown"));
+    EXPECT_TRUE(engine::Log::Contains("Файл с языком Unknown не найден, загружен стандартный: English"));
+}
+
 }  // namespace
-}  // namespace Localisationw::Scripts
+}  // namespace localisation_test

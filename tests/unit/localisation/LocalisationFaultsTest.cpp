@@ -65,7 +65,7 @@ TEST_F(LocalisationFaultsTest, MissingEnglishIsReportedOnceAfterTheMissingLangua
 }
 
 TEST_F(LocalisationFaultsTest, BrokenFileIsReadAndReportedOnceHoweverManyLabelsAsk) {
-    ScopedEnv language("LANGUAGE", "en_GB");
+    engine::Device::SetLocaleOverride("en_GB");
     AddFile("English", "<r><string name=\"PLAY\">Play</string>");
     for (int label = 0; label < 50; ++label) EXPECT_EQ(Localisation::GetString("PLAY"), "^PLAY");
     EXPECT_EQ(LinesContaining("not well-formed XML"), 1u);

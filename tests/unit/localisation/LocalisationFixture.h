@@ -3,13 +3,13 @@
 // in memory, so each test says exactly which files exist.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
 #include "game/infrastructure/ProcessState.h"
 #include "game/localisation/Localisation.h"
 
@@ -26,25 +26,6 @@ public:
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
-};
-
-// Sets an environment variable for one scope (the device language is read from the locale).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_old)
-            setenv(_name, _old->c_str(), 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
 };
 
 // A subscriber that counts LanguageChanged notifications.

@@ -121,7 +121,7 @@ TEST_F(LocalisationServiceTest, UnsubscribedTargetIsNoLongerCalled) {
 TEST_F(LocalisationServiceTest, FirstLookupDetectsTheDeviceLanguageAndLoadsOnce) {
     AddFile("English", kEnglish);
     AddFile("Spanish", R"(<r><string name="PLAY">Jugar</string></r>)");
-    ScopedEnv language("LANGUAGE", "es_MX.UTF-8");
+    engine::Device::SetLocaleOverride("es_MX.UTF-8");
     EXPECT_EQ(Localisation::GetString("PLAY"), "Jugar");
     EXPECT_EQ(Localisation::CurrentLanguage, GameLanguage::Spanish);
     EXPECT_TRUE(engine::Log::Contains("LoadLanguage: Spanish"));

@@ -170,7 +170,7 @@ TEST_F(LocalisedLabelsTest, ManualLabelKeepsItsTextButGetsTheLanguageLook) {
 }
 
 TEST_F(LocalisedLabelsTest, FirstLookupOfTheRunReachesTheLabelThatStartedIt) {
-    ScopedEnv language("LANGUAGE", "en_US");
+    engine::Device::SetLocaleOverride("en_US");
     RTLTextLabel& label = MakeRtlLabel("PLAY", 40.0f);
     auto& q = label.gameObject().AddComponent<QLocalization>();
     int updates = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Culture.h"
 #include "engine/locale/WallClock.h"
@@ -17,8 +18,13 @@ namespace menu_testing {
 
 class MenuFixture : public ::testing::Test {
 protected:
+    static inline double realNow = 1000.0;
+
     void SetUp() override {
         game::ResetProcessState();
+        // Real time moves only with the frames the test runs.
+        realNow = 1000.0;
+        engine::Time::SetRealClock([] { return realNow; });
         engine::Input::Install(false);
         engine::Input::Reset();
         engine::Log::ClearCaptured();
@@ -26,12 +32,18 @@ protected:
     void TearDown() override {
         engine::Input::Reset();
         engine::WallClock::SetSource(nullptr);
+        engine::Time::SetRealClock(nullptr);
         engine::Culture::Reset();
         game::ResetProcessState();
     }
 
-    static void Frame(float dt = 1.0f / 60.0f) { engine::Runtime::Get().StepFrame(dt); }
-    static void Seconds(float seconds) { engine::Runtime::Get().StepSeconds(seconds); }
+    static void Frame(float dt = 1.0f / 60.0f) {
+        realNow += dt;
+        engine::Runtime::Get().StepFrame(dt);
+    }
+    static void Seconds(float seconds) {
+        for (float passed = 0.0f; passed < seconds - 1e-4f; passed += 1.0f / 60.0f) Frame();
+    }
     static void PressBack() {
         engine::Input::InjectKey(engine::KeyCode::Escape, true);
         Frame();

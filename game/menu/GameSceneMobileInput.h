@@ -1,0 +1,25 @@
+#pragma once
+// Back key in the level scene: pauses and resumes a running level, and leaves a finished one for
+// the garage (after a win with the next level already chosen).
+#include "game/menu/BaseMobileInput.h"
+
+namespace game {
+
+class GameSceneMobileInput : public BaseMobileInput {
+public:
+    void OnClickBack() override;
+
+    // Set in the scene.
+    WindowRef _fail;
+    WindowRef _completed;
+    WindowRef _pause;
+    WindowRef _gamePlay;
+
+    // Both run after "MainMenu" has loaded, when this component is long gone: they touch only the
+    // new scene and the game-wide state.
+    static void OpenGarage();
+    static void OpenGarageAndNextLevel();
+    static void OpenGarageProcess();
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "game/menu/look/MenuLook.h"
+#include "game/menu/screens/MenuScreens.h"
+#include "game/settings/SettingsController.h"
+
+namespace game {
+
+namespace {
+
+engine::Slider& VolumeSlider(engine::Transform& parent, const std::string& name, glm::vec2 at) {
+    using namespace look;
+    constexpr glm::vec2 size{460.0f, 34.0f};
+    auto& track = Picture(parent, name, {{0.5f, 0.5f}, at, size}, {1.0f, 1.0f, 1.0f, 0.22f}, "UI/Bar");
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    auto& fill = Picture(track.transform(), "Fill", {}, Ember, "UI/Bar");
+    auto& fillRect = Rect(fill.gameObject());
+    fillRect.Stretch();
+    fill.raycastTarget = false;
+    auto& knob = Picture(track.transform(), "Knob", {{1.0f, 0.5f}, {0.0f, 0.0f}, glm::vec2(size.y * 1.7f)}, White, "UI/Knob");
+    knob.raycastTarget = false;
+    slider.fillRect = &fillRect;
+    slider.handleRect = &Rect(knob.gameObject());
+    slider.targetGraphic = &knob;
+    slider.SetRange(0.0f, 1.0f);
+    return slider;
+}
+
+}  // namespace
+
+SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObject& controllerHolder) {
+    using namespace look;
+    SettingsScreen screen;
+    auto& window = Stretched(canvas, "SettingsGUI");
+    screen.panel = &window;
+    Blocker(window.transform(), "Shade");
+    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 780.0f}});
+    Words(card.transform(), "Title", "SETTINGS", {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f}}, 72.0f, Ember, true);
+
+    // The controller sits on an object that is always active, so the level's bike finds it too
+    // and the stored volumes apply before the panel is first opened.
+    auto& settings = controllerHolder.AddComponent<SettingsController>();
+    screen.controller = &settings;
+    Words(card.transform(), "MusicCaption", "MUSIC", {{0.5f, 0.5f}, {-250.0f, 190.0f}, {400.0f, 60.0f}}, 42.0f);
+    settings.MusicSlider = &VolumeSlider(card.transform(), "MusicSlider", {180.0f, 190.0f});
+    Words(card.transform(), "EffectsCaption", "SOUND EFFECTS", {{0.5f, 0.5f}, {-250.0f, 80.0f}, {400.0f, 60.0f}}, 42.0f);
+    settings.SundEffecsSlider = &VolumeSlider(card.transform(), "SoundEffectsSlider", {180.0f, 80.0f});
+
+    Words(card.transform(), "ControlsCaption", "CONTROLS", {{0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 60.0f}}, 42.0f);
+    const char* modes[] = {"BUTTONS", "TILT"};
+    for (int mode = 0; mode < 2; ++mode) {
+        const glm::vec2 at{mode == 0 ? -210.0f : 210.0f, -140.0f};
+        auto& chosen = TextButton(card.transform(), std::string(modes[mode]) + "Selected", modes[mode],
+                                  {{0.5f, 0.5f}, at, {360.0f, 110.0f}}, Go);
+        auto& other = TextButton(card.transform(), std::string(modes[mode]) + "NotSelected", modes[mode],
+                                 {{0.5f, 0.5f}, at, {360.0f, 110.0f}}, Muted);
+        other.onClick.Subscribe([&settings, mode] { settings.OnControlsChange(mode); });
+        settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
+        settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
+    }
+    screen.close = &TextButton(card.transform(), "Close", "CLOSE", {{0.5f, 0.0f}, {0.0f, 50.0f}, {320.0f, 104.0f}}, Sky);
+    return screen;
+}
+
+}  // namespace game

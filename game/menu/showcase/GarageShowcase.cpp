@@ -1,0 +1,90 @@
+#include "game/menu/showcase/GarageShowcase.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Backdrop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/showcase/ShowcaseBike.h"
+
+namespace game {
+
+namespace {
+
+// Each bike's paint, by bike number: the frame colours of the bikes the garage sells.
+constexpr glm::vec3 Paints[GarageShowcase::BikeCount] = {
+    {0.85f, 0.35f, 0.12f}, {0.95f, 0.75f, 0.15f}, {0.25f, 0.55f, 0.22f}, {0.15f, 0.45f, 0.75f}, {0.9f, 0.9f, 0.9f},
+    {0.35f, 0.75f, 0.85f}, {0.55f, 0.85f, 0.15f}, {0.75f, 0.12f, 0.1f},  {0.25f, 0.25f, 0.3f},  {0.65f, 0.3f, 0.85f},
+};
+
+// Where the bikes stand: left of the middle of the screen, clear of the bars on the right.
+constexpr glm::vec3 StandPosition{0.0f, 0.0f, 0.0f};
+constexpr glm::vec3 CameraPosition{1.05f, 1.25f, -5.4f};
+
+void Repaint(engine::SceneObject& part, glm::vec3 paint) {
+    if (auto* renderer = part.GetComponent<engine::MeshRenderer>())
+        if (renderer->sharedMaterial() && renderer->sharedMaterial()->name() == "Plastic")
+            renderer->material().SetColor(glm::vec4(paint, 1.0f));
+    for (engine::Transform* child : part.transform().children()) Repaint(child->gameObject(), paint);
+}
+
+}  // namespace
+
+void GarageShowcase::BuildBackdrop() {
+    engine::RenderSettings::SetSkybox(
+        engine::Material::Sky("Menu Sky", {0.10f, 0.16f, 0.38f}, {0.95f, 0.58f, 0.32f}, {0.25f, 0.2f, 0.28f}));
+    engine::RenderSettings::fog().start = 20.0f;
+    engine::RenderSettings::fog().end = 180.0f;
+
+    auto& cameraObject = engine::SceneObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition(CameraPosition);
+    cameraObject.transform().LookAt(CameraPosition + glm::vec3(0.0f, -0.08f, 1.0f));
+    cameraObject.AddComponent<engine::Camera>().fieldOfView = 50.0f;
+
+    engine::BackdropSettings settings;
+    settings.xMin = -40.0f;
+    settings.xMax = 40.0f;
+    settings.baseY = -1.5f;
+    settings.layerDepths = {14.0f, 40.0f, 110.0f};
+    settings.palette.hillNear = {0.22f, 0.3f, 0.22f};
+    settings.palette.hillFar = {0.34f, 0.3f, 0.42f};
+    settings.seed = 11;
+    auto material = engine::Material::Lit("Menu Hills", glm::vec4(1.0f));
+    for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings)) {
+        auto& object = engine::SceneObject::Create("Hills " + std::to_string(int(layer.depth)));
+        object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(layer.mesh)), material);
+    }
+}
+
+std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& root) {
+    auto& stand = engine::SceneObject::Create("Turntable", &root);
+    stand.transform().SetPosition(StandPosition);
+    stand.AddComponent<ShowcaseTurntable>();
+    auto& plate = engine::SceneObject::Create("Plate", &stand.transform());
+    plate.transform().SetLocalPosition({0.0f, -0.04f, 0.0f});
+    plate.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::MeshShapes::Cylinder(1.35f, 0.08f, 48)),
+                                             engine::Material::Lit("Turntable", {0.16f, 0.17f, 0.2f, 1.0f}));
+    std::vector<engine::SceneObject*> bikes;
+    for (int bike = 0; bike < BikeCount; ++bike) {
+        auto parts = engine::showcase::BuildShowcaseBike(&stand.transform());
+        parts.root->SetName("Bike" + std::to_string(bike));
+        Repaint(*parts.root, Paints[bike]);
+        parts.root->SetActive(false);
+        bikes.push_back(parts.root);
+    }
+    return bikes;
+}
+
+glm::vec4 GarageShowcase::Colour(int bike) {
+    if (bike < 0 || bike >= BikeCount) return {0.5f, 0.5f, 0.5f, 1.0f};
+    return glm::vec4(Paints[bike], 1.0f);
+}
+
+void ShowcaseTurntable::OnFrame() {
+    transform().Rotate({0.0f, degreesPerSecond * engine::Time::unscaledDeltaTime(), 0.0f});
+}
+
+}  // namespace game

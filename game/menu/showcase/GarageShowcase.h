@@ -1,0 +1,44 @@
+#pragma once
+// The stage behind the menus: sky, hills and a turntable on which the garage shows its bikes, one
+// model per bike, in each bike's own paint. The stage shows while the garage panel does.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+class GarageShowcase {
+public:
+    static constexpr int BikeCount = 10;
+    // The camera, the sky and the hills of the menu scene.
+    static void BuildBackdrop();
+    // The turntable with one model per bike under `root`, by bike number.
+    static std::vector<engine::SceneObject*> BuildBikes(engine::Transform& root);
+    // The bike's paint, for its entry in the garage's list.
+    static glm::vec4 Colour(int bike);
+};
+
+// Turns the bike stand slowly, in real time, so the bikes turn also while the game is paused.
+class ShowcaseTurntable : public engine::Component {
+public:
+    float degreesPerSecond = 18.0f;
+    void OnFrame() override;
+};
+
+// Shows `stage` exactly while the panel it sits on is shown.
+class ShowWithPanel : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> stage;
+    void OnEnable() override {
+        if (stage) stage->SetActive(true);
+    }
+    void OnDisable() override {
+        if (stage) stage->SetActive(false);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,181 @@
+// The menus drawn in a real window and saved as PNGs: the splash, the main menu at three screen
+// shapes, the level list with locked levels, the garage with its bars, the coin-shortage window,
+// the rating dialog, and the main menu and garage in Arabic.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/AppLoop.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/UIDrawListProvider.h"
+#include "engine/ui/Button.h"
+#include "game/infrastructure/ProcessState.h"
+#include "game/localisation/Localisation.h"
+#include "game/menu/GarageController.h"
+#include "game/persistence/GameData.h"
+
+namespace {
+
+using Localisationw::Scripts::GameLanguage;
+using Localisationw::Scripts::Localisation;
+
+engine::Button* FindButton(const std::string& name) {
+    for (auto* button : engine::Runtime::Get().FindAll<engine::Button>())
+        if (button->gameObject().name() == name) return button;
+    return nullptr;
+}
+
+void Click(const std::string& name) {
+    engine::Button* button = FindButton(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->Click();
+}
+
+// What happens at a frame of a run: a step that the test takes, in order.
+struct Step {
+    int frame;
+    std::function<void()> action;
+};
+
+class MenuDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (scripts/test starts Xvfb)";
+        game::ResetProcessState();
+        engine::UIDrawListProviders::Clear();
+    }
+    void TearDown() override {
+        engine::UIDrawListProviders::Clear();
+        game::ResetProcessState();
+    }
+
+    engine::ImageData Render(const std::string& name, int sceneIndex, std::vector<Step> steps, int frames,
+                             int width = 1280, int height = 720) {
+        engine::AppOptions options;
+        options.width = width;
+        options.height = height;
+        options.vsync = false;
+        options.frames = frames;
+        options.fixedDelta = 1.0f / 60.0f;
+        options.screenshotPath = std::string(SKARVELO_TEST_OUTPUT_DIR) + "/menu/" + name + ".png";
+        options.onStarted = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+        int frame = 0;
+        options.onFrameDone = [&](double) {
+            ++frame;
+            for (auto& step : steps)
+                if (step.frame == frame) step.action();
+        };
+        EXPECT_EQ(engine::AppLoop::Run(options), 0);
+        bool ok = false;
+        engine::ImageData image = engine::ImageFile::LoadPng(options.screenshotPath, &ok);
+        EXPECT_TRUE(ok) << options.screenshotPath;
+        return image;
+    }
+
+    static glm::vec3 Colour(const engine::ImageData& image, int x, int y) {
+        const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+        return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+    }
+    // A point of the 1920x1080 reference canvas (origin in the middle, y up) in window pixels.
+    static glm::ivec2 At(const engine::ImageData& image, glm::vec2 canvas) {
+        const float scale = image.height / 1080.0f;
+        return {int(image.width * 0.5f + canvas.x * scale), int(image.height * 0.5f - canvas.y * scale)};
+    }
+    static glm::vec3 ColourAt(const engine::ImageData& image, glm::vec2 canvas) {
+        glm::ivec2 p = At(image, canvas);
+        return Colour(image, p.x, p.y);
+    }
+    static bool Greenish(glm::vec3 c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
+    static bool Grey(glm::vec3 c) { return std::abs(c.r - c.g) < 0.06f && std::abs(c.g - c.b) < 0.08f; }
+};
+
+TEST_F(MenuDisplayTest, SplashShowsTheIntroClip) {
+    engine::ImageData image = Render("splash", 0, {}, 20);
+    ASSERT_GT(image.width, 0);
+    int lit = 0;
+    for (int y = 0; y < image.height; y += 8)
+        for (int x = 0; x < image.width; x += 8) lit += glm::length(Colour(image, x, y)) > 0.15f;
+    EXPECT_GT(lit, 50) << "the clip's frames are on screen, not a black window";
+}
+
+TEST_F(MenuDisplayTest, MainMenuAtEveryScreenShape) {
+    struct Shape {
+        const char* name;
+        int width;
+    };
+    for (const Shape& shape : {Shape{"main_menu", 1280}, Shape{"main_menu_4x3", 960}, Shape{"main_menu_21x9", 1680}}) {
+        game::ResetProcessState();
+        engine::ImageData image = Render(shape.name, 1, {}, 6, shape.width, 720);
+        ASSERT_GT(image.width, 0);
+        EXPECT_TRUE(Greenish(ColourAt(image, {-200.0f, 10.0f}))) << shape.name << ": the play button";
+        // The title's orange letters, across the middle of the screen.
+        int orange = 0;
+        for (float x = -450.0f; x <= 450.0f; x += 6.0f) {
+            glm::vec3 c = ColourAt(image, {x, 300.0f});
+            orange += c.r > 0.85f && c.g > 0.4f && c.g < 0.7f && c.b < 0.3f;
+        }
+        EXPECT_GT(orange, 20) << shape.name;
+    }
+}
+
+TEST_F(MenuDisplayTest, LevelListShowsLockedLevelsGreyed) {
+    game::GameData::SetLevelUnlockStatus(1);
+    engine::ImageData image = Render("level_select", 1, {{2, [] { Click("Play"); }}}, 12);
+    ASSERT_GT(image.width, 0);
+    // The list starts at its left end: cards of 300 units with 40 between, from 40 units in.
+    const float left = -image.width * 1080.0f / image.height * 0.5f;
+    auto cardCentre = [&](int level) { return glm::vec2(left + 40.0f + level * 340.0f + 150.0f, -200.0f); };
+    EXPECT_TRUE(Greenish(ColourAt(image, cardCentre(0)))) << "level 1 plays";
+    EXPECT_TRUE(Grey(ColourAt(image, cardCentre(3)))) << "level 4 is locked and grey";
+}
+
+TEST_F(MenuDisplayTest, GarageShowsTheBikeAndItsBars) {
+    engine::ImageData image = Render("garage", 1, {{2, [] { Click("Play"); }}, {3, [] { Click("Level0"); }},
+                                                   {4, [] { game::GarageController::Agent->SelectVehicle(3); }}},
+                                     40);
+    ASSERT_GT(image.width, 0);
+    // Bike 3's first bar (speed, 0.35 full) is lit at its start and dark past its end.
+    const glm::vec3 filled = ColourAt(image, {470.0f - 180.0f, 60.0f + 170.0f - 16.0f});
+    const glm::vec3 empty = ColourAt(image, {470.0f + 180.0f, 60.0f + 170.0f - 16.0f});
+    EXPECT_GT(filled.r, 0.8f);
+    EXPECT_LT(empty.r, 0.3f);
+}
+
+TEST_F(MenuDisplayTest, CoinShortageWindowOverTheGarage) {
+    engine::ImageData image = Render("coin_shortage", 1,
+                                     {{2, [] { Click("Play"); }}, {3, [] { Click("Level0"); }},
+                                      {4, [] { game::GarageController::Agent->SelectVehicle(9); }},
+                                      {5, [] { Click("Buy"); }}},
+                                     5 + 90);
+    ASSERT_GT(image.width, 0);
+    const glm::vec3 card = ColourAt(image, {-300.0f, 60.0f});
+    EXPECT_GT(card.r, card.g + 0.15f) << "the red message card is shown";
+}
+
+TEST_F(MenuDisplayTest, RatingDialogWithChosenStars) {
+    engine::ImageData image = Render("rating", 1, {{2, [] { Click("Rate"); }}, {3, [] { Click("Star4"); }}}, 10);
+    ASSERT_GT(image.width, 0);
+    const glm::vec3 lit = ColourAt(image, {150.0f, 10.0f});      // the fourth star
+    const glm::vec3 dim = ColourAt(image, {300.0f, 10.0f});      // the fifth
+    EXPECT_GT(lit.r, 0.8f);
+    EXPECT_GT(lit.r, dim.r + 0.3f);
+}
+
+TEST_F(MenuDisplayTest, MainMenuAndGarageInArabic) {
+    for (const char* name : {"main_menu_arabic", "garage_arabic"}) {
+        game::ResetProcessState();
+        Localisation::CurrentLanguage = GameLanguage::Arabic;
+        Localisation::LoadLanguage();
+        std::vector<Step> steps;
+        if (std::string(name) == "garage_arabic")
+            steps = {{2, [] { Click("Play"); }}, {3, [] { Click("Level0"); }}};
+        engine::ImageData image = Render(name, 1, steps, 30);
+        ASSERT_GT(image.width, 0);
+    }
+}
+
+}  // namespace
