@@ -5,12 +5,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/Motorcycle_Controller.h"
+#include "game/riding/VehicleRecoveryComponents.h"
 #include "game/riding/vehicles/VehicleParts.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 
 namespace game {
 
-Motorcycle_Controller& VehicleTemplates::AddRidingComponents(VehicleParts& parts) {
+Motorcycle_Controller& VehicleTemplates::AddRidingComponents(const VehicleParts& parts) {
     engine::SceneObject& root = *parts.root;
     auto& bike = root.AddComponent<Motorcycle_Controller>();
     bike.body = parts.body;
@@ -30,13 +31,23 @@ Motorcycle_Controller& VehicleTemplates::AddRidingComponents(VehicleParts& parts
     bike.inAirRotationSpeed = parts.tuning.inAirRotationSpeed;
     bike.wheelieStrength = parts.tuning.wheelieStrength;
     bike.leanSpeed = parts.tuning.leanSpeed;
-    if (parts.dirt) bike.dirt.Reset(&parts.dirt->AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Dirt()));
+    if (parts.dirt) {
+        engine::ParticleSettings spray = engine::ParticlePresets::Dirt();
+        bike.dirt.Reset(&parts.dirt->AddComponent<engine::ParticleSystem>(spray));
+    }
     if (parts.bodyTrigger) parts.bodyTrigger->gameObject().AddComponent<BodyTrigger>();
+    VehicleRecoveryComponents::Add(parts);
     return bike;
 }
 
+engine::Template VehicleTemplates::Make(int vehicleIndex) {
+    return VehicleTemplateFactory::Create(vehicleIndex, [](VehicleParts& parts) { AddRidingComponents(parts); });
+}
+
 std::vector<engine::Template> VehicleTemplates::All() {
-    return VehicleTemplateFactory::CreateAll([](VehicleParts& parts) { AddRidingComponents(parts); });
+    std::vector<engine::Template> all;
+    for (int i = 0; i < VehicleTemplateFactory::kVehicleCount; ++i) all.push_back(Make(i));
+    return all;
 }
 
 }  // namespace game

@@ -13,8 +13,9 @@ class Motorcycle_Controller;
 class VehicleTemplates {
 public:
     static std::vector<engine::Template> All();
-    // Puts the riding components on a freshly built vehicle.
-    static Motorcycle_Controller& AddRidingComponents(VehicleParts& parts);
+    static engine::Template Make(int vehicleIndex);
+    // Puts the riding components on a built vehicle.
+    static Motorcycle_Controller& AddRidingComponents(const VehicleParts& parts);
 };
 
 }  // namespace game
