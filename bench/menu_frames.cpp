@@ -41,64 +41,88 @@ engine::AppOptions WindowOptions() {
     return options;
 }
 
-void BM_MainMenuFrame(benchmark::State& state) {
-    for (auto _ : state) {
+// One window for both measurements: a window system is opened once per process.
+struct MenuRun {
+    std::vector<double> menuFrames;
+    std::vector<double> switches;
+    bool ran = false;
+};
+
+MenuRun& Results() {
+    static MenuRun run = [] {
+        MenuRun r;
         game::ResetProcessState();
-        engine::AppOptions options = WindowOptions();
-        options.frames = 660;
+        engine::AppOptions options;
+        options.vsync = false;
+        options.sound = false;
         options.onStarted = [] { engine::SceneManager::LoadScene(1); };
-        std::vector<double> frames;
-        int frame = 0;
+        constexpr int settle = 60, measured = 600, rounds = 10;
+        int frame = 0, phaseFrame = 0;
+        double clicked = 0.0;
         options.onFrameDone = [&](double seconds) {
-            if (++frame > 60) frames.push_back(seconds);  // after the scene has settled
+            ++frame;
+            if (frame > settle && frame <= settle + measured) {
+                if (engine::SceneManager::GetActiveScene().name() == "MainMenu") r.menuFrames.push_back(seconds);
+                return;
+            }
+            if (frame <= settle) return;
+            // Then, round after round: play, the first level, the garage's play button, the level
+            // running, and back to the menu.
+            ++phaseFrame;
+            const bool inMenu = engine::SceneManager::GetActiveScene().name() == "MainMenu";
+            if (clicked == 0.0 && inMenu) {
+                if (phaseFrame == 3) Click("Play");
+                if (phaseFrame == 4) Click("Level0");
+                if (phaseFrame == 6 && game::GarageController::Agent) {
+                    clicked = Now();
+                    game::GarageController::Agent->OnNext();
+                }
+            } else if (clicked > 0.0 && !inMenu && game::GameManager::Agent) {
+                r.switches.push_back(Now() - clicked);
+                clicked = 0.0;
+                phaseFrame = 0;
+                if (static_cast<int>(r.switches.size()) == rounds) engine::Device::Quit();
+                else engine::SceneManager::LoadScene(1);
+            }
+            if (frame > settle + measured + rounds * 300) engine::Device::Quit();
         };
-        if (engine::AppLoop::Run(options) != 0) {
+        r.ran = engine::AppLoop::Run(options) == 0;
+        game::ResetProcessState();
+        return r;
+    }();
+    return run;
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    const MenuRun& run = Results();
+    for (auto _ : state) {
+        if (!run.ran || run.menuFrames.empty()) {
             state.SkipWithError("no window (is there a display?)");
             return;
         }
-        state.SetIterationTime(Percentile(frames, 0.5));
-        state.counters["median_ms"] = Percentile(frames, 0.5) * 1e3;
-        state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
+        state.SetIterationTime(Percentile(run.menuFrames, 0.5));
     }
-    game::ResetProcessState();
+    state.counters["median_ms"] = Percentile(run.menuFrames, 0.5) * 1e3;
+    state.counters["p99_ms"] = Percentile(run.menuFrames, 0.99) * 1e3;
 }
 BENCHMARK(BM_MainMenuFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From the frame whose click shows the loading screen to the first frame on screen in which the
 // level scene runs (its game manager is live).
 void BM_MenuToRunningLevel(benchmark::State& state) {
-    std::vector<double> switches;
+    const MenuRun& run = Results();
     for (auto _ : state) {
-        game::ResetProcessState();
-        engine::AppOptions options = WindowOptions();
-        options.onStarted = [] { engine::SceneManager::LoadScene(1); };
-        int frame = 0;
-        double clicked = 0.0;
-        options.onFrameDone = [&](double) {
-            ++frame;
-            if (frame == 3) Click("Play");
-            if (frame == 4) Click("Level0");
-            if (frame == 6) {
-                clicked = Now();
-                game::GarageController::Agent->OnNext();
-            }
-            if (clicked > 0.0 && game::GameManager::Agent) {
-                switches.push_back(Now() - clicked);
-                engine::Device::Quit();
-            }
-            if (frame > 600) engine::Device::Quit();
-        };
-        if (engine::AppLoop::Run(options) != 0 || switches.empty()) {
+        if (run.switches.empty()) {
             state.SkipWithError("the level did not start");
             return;
         }
-        state.SetIterationTime(switches.back());
+        state.SetIterationTime(Percentile(run.switches, 0.5));
     }
-    state.counters["median_ms"] = Percentile(switches, 0.5) * 1e3;
-    state.counters["p99_ms"] = Percentile(switches, 0.99) * 1e3;
-    game::ResetProcessState();
+    state.counters["median_ms"] = Percentile(run.switches, 0.5) * 1e3;
+    state.counters["p99_ms"] = Percentile(run.switches, 0.99) * 1e3;
+    state.counters["rounds"] = static_cast<double>(run.switches.size());
 }
-BENCHMARK(BM_MenuToRunningLevel)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuToRunningLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,7 +40,12 @@ int RunChild() {
     game::StartGameProcess();
     engine::AppOptions options;
     options.vsync = false;
-    options.onStarted = [] { engine::SceneManager::LoadScene(0); };
+    double windowReady = 0.0, splashBuilt = 0.0;
+    options.onStarted = [&] {
+        windowReady = MonotonicSeconds();
+        engine::SceneManager::LoadScene(0);
+        splashBuilt = MonotonicSeconds();
+    };
     double firstFrame = 0.0;
     int frame = 0;
     options.onFrameDone = [&](double) {
@@ -50,7 +55,7 @@ int RunChild() {
             engine::Input::InjectKey(engine::KeyCode::Space, true);  // skips the clip
         }
         if (engine::SceneManager::GetActiveScene().name() == "MainMenu") {
-            std::printf("%.9f %.9f\n", firstFrame, MonotonicSeconds());
+            std::printf("%.9f %.9f %.9f %.9f\n", firstFrame, MonotonicSeconds(), windowReady, splashBuilt);
             std::fflush(stdout);
             engine::Device::Quit();
         }
@@ -66,7 +71,11 @@ std::string SelfPath() {
 }
 
 // Starts the child and reads its two moments; false when it could not run (no display).
-bool StartOnce(double& toFirstFrame, double& toMenu) {
+struct StartTimes {
+    double firstFrame = 0.0, menu = 0.0, windowReady = 0.0, splashBuilt = 0.0;
+};
+
+bool StartOnce(StartTimes& times) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -91,10 +100,10 @@ bool StartOnce(double& toFirstFrame, double& toMenu) {
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    double first = 0.0, menu = 0.0;
-    if (std::sscanf(out.c_str(), "%lf %lf", &first, &menu) != 2) return false;
-    toFirstFrame = first - start;
-    toMenu = menu - start;
+    StartTimes at;
+    if (std::sscanf(out.c_str(), "%lf %lf %lf %lf", &at.firstFrame, &at.menu, &at.windowReady, &at.splashBuilt) != 4)
+        return false;
+    times = {at.firstFrame - start, at.menu - start, at.windowReady - start, at.splashBuilt - start};
     return true;
 }
 
@@ -104,22 +113,27 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void BM_ColdStart(benchmark::State& state) {
-    std::vector<double> first, menu;
-    double warmFirst = 0.0, warmMenu = 0.0;
-    if (!StartOnce(warmFirst, warmMenu)) {  // warms the file cache; not counted
+    std::vector<double> first, menu, window, splash;
+    StartTimes warm;
+    if (!StartOnce(warm)) {  // warms the file cache; not counted
         state.SkipWithError("the game could not start (is there a display?)");
         return;
     }
     for (auto _ : state) {
-        double a = 0.0, b = 0.0;
-        if (!StartOnce(a, b)) {
+        StartTimes t;
+        if (!StartOnce(t)) {
             state.SkipWithError("the game did not reach the main menu");
             return;
         }
-        first.push_back(a);
-        menu.push_back(b);
-        state.SetIterationTime(b);
+        first.push_back(t.firstFrame);
+        menu.push_back(t.menu);
+        window.push_back(t.windowReady);
+        splash.push_back(t.splashBuilt);
+        state.SetIterationTime(t.menu);
     }
+    // Where the time goes: the window and renderer, the splash scene, then the first frame.
+    state.counters["window_ready_median_ms"] = Percentile(window, 0.5) * 1e3;
+    state.counters["splash_built_median_ms"] = Percentile(splash, 0.5) * 1e3;
     state.counters["first_frame_median_ms"] = Percentile(first, 0.5) * 1e3;
     state.counters["menu_median_ms"] = Percentile(menu, 0.5) * 1e3;
     state.counters["menu_p99_ms"] = Percentile(menu, 0.99) * 1e3;

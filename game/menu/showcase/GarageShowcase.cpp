@@ -50,7 +50,11 @@ void GarageShowcase::BuildBackdrop() {
     settings.xMin = -40.0f;
     settings.xMax = 40.0f;
     settings.baseY = -1.5f;
-    settings.layerDepths = {14.0f, 40.0f, 110.0f};
+    // Two layers well behind the stand: llvmpipe pays for every covered pixel, and a near layer of
+    // trees covers most of the screen several times over.
+    settings.layerDepths = {30.0f, 95.0f};
+    settings.palette.treeDensity = 0.5f;
+    settings.palette.rockDensity = 0.3f;
     settings.palette.hillNear = {0.22f, 0.3f, 0.22f};
     settings.palette.hillFar = {0.34f, 0.3f, 0.42f};
     settings.seed = 11;
