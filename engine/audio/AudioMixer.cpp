@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
+
+#include <map>
 
 namespace engine {
 namespace {
@@ -58,7 +61,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& path) {
     std::shared_ptr<AudioMixerGroup> parent;
     std::string prefix;
     for (const auto& part : parts) {
-        prefix = prefix.empty() ? part : prefix + "/" + part;
+        if (!prefix.empty()) prefix += '/';
+        prefix += part;
         auto existing = FindGroup(prefix);
         if (!existing) {
             existing = std::make_shared<AudioMixerGroup>(prefix, parent);
@@ -70,7 +74,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& path) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::CreateDefault(std::string name) {
-    return std::make_shared<AudioMixer>(std::move(name), std::vector<std::string>{"Master", "Master/Music", "Master/SFX"});
+    return std::make_shared<AudioMixer>(std::move(name),
+                                        std::vector<std::string>{"Master", "Master/Music", "Master/SFX"});
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& assetName) {
@@ -93,6 +98,31 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const 
         for (const auto& [path, value] : volumes->items())
             if (auto group = mixer->FindGroup(path); group && value.is_number()) group->SetVolume(value.get<float>());
     return mixer;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioMixer>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<AudioMixer>> loaded;
+    return loaded;
+}
+}  // namespace
+
+std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& resourceName) {
+    auto& loaded = Loaded();
+    if (auto it = loaded.find(resourceName); it != loaded.end()) return it->second;
+    std::shared_ptr<AudioMixer> mixer;
+    if (auto text = ResourceStore::LoadText(resourceName)) {
+        mixer = FromJson(*text, resourceName);
+    } else {
+        Log::Error("Audio: no mixer asset \"" + resourceName + "\"; using Master/Music/SFX");
+        mixer = CreateDefault(resourceName);
+    }
+    loaded[resourceName] = mixer;
+    return mixer;
+}
+
+void AudioMixer::ClearLoaded() {
+    Loaded().clear();
 }
 
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(const std::string& subPath) const {

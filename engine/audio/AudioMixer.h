@@ -11,9 +11,9 @@ class AudioMixerGroup {
 public:
     AudioMixerGroup(std::string path, std::weak_ptr<AudioMixerGroup> parent);
 
-    const std::string& name() const { return _name; }   // last part of the path
-    const std::string& path() const { return _path; }   // "Master/Music"
-    float volume() const { return _volume; }            // linear factor, 0 silent .. 1 full
+    const std::string& name() const { return _name; }  // last part of the path
+    const std::string& path() const { return _path; }  // "Master/Music"
+    float volume() const { return _volume; }           // linear factor, 0 silent .. 1 full
     void SetVolume(float volume);
     // Volume of this group times that of every group above it.
     float effectiveVolume() const;
@@ -33,6 +33,12 @@ public:
     // A mixer asset file: {"name": "...", "groups": ["Master", "Master/Music"], "volumes": {"Master/Music": 0.8}}.
     // A bad file is logged with its name and gives the default layout.
     static std::shared_ptr<AudioMixer> FromJson(const std::string& text, const std::string& assetName);
+
+    // A mixer asset from the content folders ("audio/GameMixer" finds audio/GameMixer.json).
+    // Assets are shared: every caller gets the same mixer, so a group's volume holds for all.
+    // A missing asset is logged and gives the default layout under that name.
+    static std::shared_ptr<AudioMixer> Load(const std::string& resourceName);
+    static void ClearLoaded();
 
     const std::string& name() const { return _name; }
     const std::vector<std::shared_ptr<AudioMixerGroup>>& groups() const { return _groups; }

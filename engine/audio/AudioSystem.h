@@ -20,6 +20,8 @@ public:
     static AudioSystem& Install(Output output);
     // The installed system; a silent one is installed on first use if none was.
     static AudioSystem& Get();
+    // Back to full volume and unpaused, keeping the backend (process reset between tests).
+    void ResetState();
 
     AudioBackend& backend() { return *_backend; }
     bool silent() const;

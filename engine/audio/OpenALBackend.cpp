@@ -2,10 +2,12 @@
 // a short queue of buffers refilled once a frame.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,9 @@ namespace {
 constexpr int kStreamBuffers = 4;
 constexpr int64_t kStreamBufferFrames = 8192;  // ~0.19 s at 44.1 kHz; four of them ride out a slow frame
 
-ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+ALenum FormatOf(int channels) {
+    return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
 
 // The clip's samples in an OpenAL buffer, made once and kept with the clip.
 ALuint BufferFor(const AudioClip& clip) {
@@ -76,8 +80,10 @@ public:
 
     void SetPaused(bool paused) override {
         if (!playing()) return;
-        if (paused) alSourcePause(_source);
-        else if (State() == AL_PAUSED) alSourcePlay(_source);
+        if (paused)
+            alSourcePause(_source);
+        else if (State() == AL_PAUSED)
+            alSourcePlay(_source);
         _paused = paused;
     }
     void SetGain(float gain) override { alSourcef(_source, AL_GAIN, std::max(gain, 0.0f)); }
@@ -187,10 +193,38 @@ private:
     ALCcontext* _context;
 };
 
+// On a machine without a sound card ALSA prints a paragraph of complaints while OpenAL probes
+// it. Our own log says it once ("running silent"), so hush ALSA for the probe only. OpenAL loads
+// the same libasound at run time, so its error handler is the one we set here.
+class QuietAlsaProbe {
+public:
+    QuietAlsaProbe() {
+        _library = dlopen("libasound.so.2", RTLD_LAZY);
+        if (_library) _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        if (_setHandler) _setHandler(&Ignore);
+    }
+    ~QuietAlsaProbe() {
+        if (_setHandler) _setHandler(nullptr);  // back to ALSA's own handler
+        if (_library) dlclose(_library);
+    }
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    void* _library = nullptr;
+    SetHandler _setHandler = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> CreateOpenALBackend() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // OpenAL Soft's own probe errors; a user's setting wins
+    ALCdevice* device = nullptr;
+    {
+        QuietAlsaProbe quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {

@@ -78,7 +78,7 @@ void ConfigurableJoint::Configure(btGeneric6DofSpring2Constraint& c) {
         bool linearSpring = _drive[i].positionSpring > 0.0f || _drive[i].positionDamper > 0.0f;
         c.enableSpring(i, linearSpring);
         if (linearSpring) {
-            c.setStiffness(i, _drive[i].positionSpring, true);
+            c.setStiffness(i, _drive[i].positionSpring, false);
             c.setDamping(i, _drive[i].positionDamper, true);
             c.setEquilibriumPoint(i, _targetPosition[i]);
         }

@@ -47,7 +47,7 @@ void HingeJoint::Configure(btGeneric6DofSpring2Constraint& c) {
     }
     c.enableSpring(3, _useSpring);
     if (_useSpring) {
-        c.setStiffness(3, _spring.spring, true);
+        c.setStiffness(3, _spring.spring, false);
         c.setDamping(3, _spring.damper, true);
         c.setEquilibriumPoint(3, -glm::radians(_spring.targetPosition));
     }

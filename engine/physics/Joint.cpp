@@ -16,6 +16,13 @@ void Joint::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
 
 Rigidbody* Joint::body() const { return gameObject().GetComponent<Rigidbody>(); }
 
+float Joint::separation() const {
+    if (!_constraint) return 0.0f;
+    _constraint->calculateTransforms();
+    btVector3 gap = _constraint->getCalculatedTransformA().getOrigin() - _constraint->getCalculatedTransformB().getOrigin();
+    return static_cast<float>(gap.length());
+}
+
 void Joint::SetConnectedBody(Rigidbody* body) {
     _connectedBody.Reset(body);
     MarkFrameDirty();

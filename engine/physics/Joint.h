@@ -40,6 +40,8 @@ public:
     bool IsInWorld() const { return _inWorld; }
     // The joint's own body (on the same object).
     Rigidbody* body() const;
+    // Distance between the joint's points on its two bodies: zero for a joint that holds.
+    float separation() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BodyPoseSource.h"
@@ -20,13 +20,31 @@ std::unique_ptr<PhysicsWorld>& Instance() {
     return world;
 }
 
-// Smooths contacts on the inner edges of terrain strips, so wheels roll across segment joints.
-bool AdjustTerrainContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
-                          const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
-    if (wrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
-        btAdjustInternalEdgeContacts(point, wrap1, wrap0, partId1, index1);
-    else if (wrap0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
-        btAdjustInternalEdgeContacts(point, wrap0, wrap1, partId0, index0);
+// Terrain strips are flat ribbons: a contact with one of their triangles takes the triangle's face
+// normal, turned toward the other body. Edge and vertex normals from the joints between pieces would
+// otherwise kick wheels upward at every joint.
+void UseFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper* triangle,
+                   const btCollisionObjectWrapper* other, bool triangleIsB) {
+    auto* shape = static_cast<const btTriangleShape*>(triangle->getCollisionShape());
+    btVector3 n;
+    shape->calcNormal(n);
+    n = triangle->getWorldTransform().getBasis() * n;
+    btVector3 onTriangle = triangleIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA;
+    if (n.dot(other->getWorldTransform().getOrigin() - onTriangle) < 0) n = -n;
+    btVector3 normalOnB = triangleIsB ? n : -n;
+    btScalar distance = (point.m_positionWorldOnA - point.m_positionWorldOnB).dot(normalOnB);
+    point.m_normalWorldOnB = normalOnB;
+    point.m_distance1 = distance;
+    point.m_positionWorldOnB = point.m_positionWorldOnA - normalOnB * distance;
+    const btCollisionObject* b = triangleIsB ? triangle->getCollisionObject() : other->getCollisionObject();
+    point.m_localPointB = b->getWorldTransform().invXform(point.m_positionWorldOnB);
+}
+
+
+bool AdjustTerrainContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
+                          const btCollisionObjectWrapper* wrap1, int, int) {
+    if (wrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) UseFaceNormal(point, wrap1, wrap0, true);
+    else if (wrap0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) UseFaceNormal(point, wrap0, wrap1, false);
     return false;
 }
 
@@ -179,6 +197,8 @@ void PhysicsWorld::BodyFlagsChanged(Rigidbody& body) {
 void PhysicsWorld::FixedStep(float dt) {
     Flush();
     SyncIn();
+    // Impulses from OnPhysicsStep may have pushed a body past its limit: the solver starts clamped.
+    ClampVelocities();
     _stepping = true;
     _parts->world->stepSimulation(dt, 0, dt);
     _stepping = false;

@@ -25,6 +25,26 @@ bool IsStatic(const btCollisionObject& o) {
     return c && !c->attachedRigidbody();
 }
 
+// A sphere touches a terrain strip at one point. Points kept from earlier steps ride round with a
+// spinning wheel and, at the joints between pieces, would push it off the ground: keep the deepest.
+void KeepDeepestSphereContact(btPersistentManifold& m) {
+    if (m.getNumContacts() < 2) return;
+    auto isTerrain = [](const btCollisionObject* o) {
+        return o->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+    };
+    auto isSphere = [](const btCollisionObject* o) {
+        return o->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    };
+    const btCollisionObject* a = m.getBody0();
+    const btCollisionObject* b = m.getBody1();
+    if (!((isTerrain(a) && isSphere(b)) || (isTerrain(b) && isSphere(a)))) return;
+    int deepest = 0;
+    for (int i = 1; i < m.getNumContacts(); ++i)
+        if (m.getContactPoint(i).getDistance() < m.getContactPoint(deepest).getDistance()) deepest = i;
+    for (int i = m.getNumContacts() - 1; i >= 0; --i)
+        if (i != deepest) m.removeContactPoint(i);
+}
+
 }  // namespace
 
 Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) const {
@@ -74,6 +94,7 @@ void PhysicsWorld::FilterContacts() {
             RecordTriggerContact(*m);
             continue;
         }
+        KeepDeepestSphereContact(*m);
         for (int p = m->getNumContacts() - 1; p >= 0; --p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (!ContactAllowed(ColliderAt(a, pt.m_index0), ColliderAt(b, pt.m_index1))) m->removeContactPoint(p);

@@ -1,10 +1,9 @@
 #include "engine/physics/TerrainStripCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "engine/core/Log.h"
@@ -12,6 +11,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace {
+constexpr float kMaxPieceLength = 2.0f;
+}  // namespace
 
 TerrainStripCollider::TerrainStripCollider() = default;
 
@@ -52,16 +54,20 @@ std::unique_ptr<btCollisionShape> TerrainStripCollider::CreateShape(glm::vec3 sc
     _mesh = std::make_unique<btTriangleMesh>();
     float halfDepth = 0.5f * _depth * scale.z;
     for (size_t i = 0; i + 1 < _points.size(); ++i) {
-        glm::vec2 a = _points[i] * glm::vec2(scale), b = _points[i + 1] * glm::vec2(scale);
-        btVector3 a0(a.x, a.y, -halfDepth), a1(a.x, a.y, halfDepth);
-        btVector3 b0(b.x, b.y, -halfDepth), b1(b.x, b.y, halfDepth);
-        // Wound so the face normal points up for a strip running along +x.
-        _mesh->addTriangle(a0, a1, b1);
-        _mesh->addTriangle(a0, b1, b0);
+        glm::vec2 from = _points[i] * glm::vec2(scale), to = _points[i + 1] * glm::vec2(scale);
+        // Long thin triangles make contacts jitter: keep pieces short.
+        int pieces = std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / kMaxPieceLength)));
+        for (int k = 0; k < pieces; ++k) {
+            glm::vec2 a = glm::mix(from, to, static_cast<float>(k) / pieces);
+            glm::vec2 b = glm::mix(from, to, static_cast<float>(k + 1) / pieces);
+            btVector3 a0(a.x, a.y, -halfDepth), a1(a.x, a.y, halfDepth);
+            btVector3 b0(b.x, b.y, -halfDepth), b1(b.x, b.y, halfDepth);
+            // Wound so the face normal points up for a strip running along +x.
+            _mesh->addTriangle(a0, a1, b1);
+            _mesh->addTriangle(a0, b1, b0);
+        }
     }
     auto shape = std::make_unique<btBvhTriangleMeshShape>(_mesh.get(), true);
-    _edgeInfo = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(shape.get(), _edgeInfo.get());
     return shape;
 }
 

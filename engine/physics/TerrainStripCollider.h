@@ -1,13 +1,12 @@
 #pragma once
 // Static ground made from a 2D polyline (local x, y) extruded along local z, `depth` wide and
-// centred on z = 0. Only its top surface collides; internal edges between segments are smoothed
-// so wheels roll over joints without bumps.
+// centred on z = 0. Contacts take the face normal of the piece they touch, so wheels roll over
+// the joints between pieces without bumps.
 #include <vector>
 
 #include "engine/physics/Collider.h"
 
 class btTriangleMesh;
-struct btTriangleInfoMap;
 
 namespace engine {
 
@@ -34,7 +33,6 @@ private:
     std::vector<glm::vec2> _points;
     float _depth = 6.0f;
     std::unique_ptr<btTriangleMesh> _mesh;
-    std::unique_ptr<btTriangleInfoMap> _edgeInfo;
 };
 
 }  // namespace engine

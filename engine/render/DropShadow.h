@@ -13,8 +13,8 @@ class DropShadow : public Component {
 public:
     std::shared_ptr<const TerrainProfile> ground;
     float radius = 1.1f;        // half-length along the ground at contact
-    float depthRadius = 0.6f;   // half-extent across the track (z)
-    float opacity = 0.5f;
+    float depthRadius = 0.8f;   // half-extent across the track (z)
+    float opacity = 0.6f;
     float fadeHeight = 4.0f;    // gone at this height above the ground
     glm::vec3 offset{0.0f};     // from the object's origin, in world space
 

@@ -15,14 +15,40 @@
 namespace engine {
 
 bool MeshPass::Initialize(GLDialect dialect) {
-    if (!_program.Build("lit", dialect, shaders::kLitVertex, shaders::kLitFragment)) return false;
-    _program.Use();
-    _program.Set("uBody", 0);
-    _program.Set("uTop", 1);
+    if (!_plain.Build("lit", dialect, shaders::kLitVertex, shaders::kLitFragment)) return false;
+    if (!_textured.Build("lit textured", dialect, shaders::kLitVertex, shaders::kLitFragment, "#define TEXTURED\n"))
+        return false;
+    if (!_single.Build("lit one texture", dialect, shaders::kLitVertex, shaders::kLitFragment,
+                       "#define TEXTURED\n#define SINGLE_TEXTURE\n"))
+        return false;
+    for (ShaderProgram* p : {&_textured, &_single}) {
+        p->Use();
+        p->Set("uBody", 0);
+        p->Set("uTop", 1);
+    }
     return true;
 }
 
-void MeshPass::Release() { _program.Release(); }
+void MeshPass::Release() {
+    _plain.Release();
+    _textured.Release();
+    _single.Release();
+}
+
+void MeshPass::SetFrameUniforms(ShaderProgram& program, const FrameView& frame) {
+    const DirectionalLight& light = RenderSettings::light();
+    const AmbientLight& ambient = RenderSettings::ambient();
+    const Fog& fog = RenderSettings::fog();
+    program.Use();
+    program.Set("uViewProjection", frame.viewProjection);
+    program.Set("uLightDirection", glm::normalize(light.direction));
+    program.Set("uLightColor", light.color * light.intensity);
+    program.Set("uAmbientSky", ambient.sky);
+    program.Set("uAmbientGround", ambient.ground);
+    program.Set("uCameraPosition", frame.cameraPosition);
+    program.Set("uFogColor", RenderSettings::skybox()->skyHorizon);
+    program.Set("uFog", glm::vec3(fog.start, std::max(fog.end, fog.start + 0.01f), fog.maxAmount));
+}
 
 void MeshPass::EnsureUploaded(const Mesh& mesh) {
     GpuMesh& gpu = mesh.gpu();
@@ -56,8 +82,26 @@ void MeshPass::EnsureUploaded(const Mesh& mesh) {
     gpu.uploadedVersion = mesh.version();
 }
 
+void MeshPass::DrawBatch(RenderStats& stats) {
+    if (_batch.empty()) return;
+    const Mesh& mesh = _batch.mesh();
+    _plain.Use();
+    _plain.Set("uModel", glm::mat4(1.0f));
+    _plain.Set("uNormalMatrix", glm::mat3(1.0f));
+    _plain.Set("uColor", glm::vec4(1.0f));
+    _plain.Set("uLit", 1.0f);
+    _plain.Set("uSpecularFromVertex", 1.0f);
+    EnsureUploaded(mesh);
+    glBindVertexArray(mesh.gpu().vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.meshesDrawn += _batch.parts();
+    stats.triangles += static_cast<long>(mesh.triangleCount());
+}
+
 void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
     _items.clear();
+    _batch.Clear();
     for (MeshRenderer* r : MeshRenderer::enabledRenderers()) {
         if (!r->isActiveAndEnabled() || !r->mesh() || r->mesh()->indices.empty() || !r->sharedMaterial()) continue;
         if (r->sharedMaterial()->shading == Shading::Sky) continue;
@@ -70,43 +114,51 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
             ++stats.meshesCulled;
             continue;
         }
+        if (MeshBatch::Accepts(*r->mesh(), *r->sharedMaterial())) {
+            _batch.Add(*r->mesh(), model, *r->sharedMaterial());
+            continue;
+        }
         float depth = (frame.view * glm::vec4(centre, 1.0f)).z;  // left-handed: +z is ahead
         _items.push_back({r, model, depth});
     }
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 
-    const DirectionalLight& light = RenderSettings::light();
-    const AmbientLight& ambient = RenderSettings::ambient();
-    const Fog& fog = RenderSettings::fog();
-    _program.Use();
-    _program.Set("uViewProjection", frame.viewProjection);
-    _program.Set("uLightDirection", glm::normalize(light.direction));
-    _program.Set("uLightColor", light.color * light.intensity);
-    _program.Set("uAmbientSky", ambient.sky);
-    _program.Set("uAmbientGround", ambient.ground);
-    _program.Set("uCameraPosition", frame.cameraPosition);
-    _program.Set("uFogColor", RenderSettings::skybox()->skyHorizon);
-    _program.Set("uFog", glm::vec3(fog.start, std::max(fog.end, fog.start + 0.01f), fog.maxAmount));
-
+    SetFrameUniforms(_plain, frame);
+    SetFrameUniforms(_textured, frame);
+    SetFrameUniforms(_single, frame);
+    // The batch holds the small moving things up front (the bike): drawn first, it hides most of
+    // what lies behind it before that is shaded.
+    DrawBatch(stats);
+    ShaderProgram* current = nullptr;
     TextureId boundBody = ~0u, boundTop = ~0u;
     for (const Item& item : _items) {
         const Material& m = *item.renderer->sharedMaterial();
         const Mesh& mesh = *item.renderer->mesh();
-        if (m.texture != boundBody) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(m.texture));
-            boundBody = m.texture;
+        const bool textured = m.texture != TextureRegistry::White || m.topTexture != TextureRegistry::White;
+        const bool both = m.texture != TextureRegistry::White && m.topTexture != TextureRegistry::White;
+        ShaderProgram& program = both ? _textured : textured ? _single : _plain;
+        if (&program != current) {
+            program.Use();
+            current = &program;
         }
-        if (m.topTexture != boundTop) {
+        // One-texture materials may name either slot; it is sampled as the body.
+        const TextureId body = m.texture != TextureRegistry::White ? m.texture : m.topTexture;
+        if (textured && body != boundBody) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(body));
+            boundBody = body;
+        }
+        if (both && m.topTexture != boundTop) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(m.topTexture));
             boundTop = m.topTexture;
         }
-        _program.Set("uModel", item.model);
-        _program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-        _program.Set("uColor", m.color());
-        _program.Set("uLit", m.shading == Shading::Lit ? 1.0f : 0.0f);
-        _program.Set("uSpecular", m.specular);
+        program.Set("uModel", item.model);
+        program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        program.Set("uColor", m.color());
+        program.Set("uLit", m.shading == Shading::Lit ? 1.0f : 0.0f);
+        program.Set("uSpecular", m.specular);
+        program.Set("uSpecularFromVertex", 0.0f);
         EnsureUploaded(mesh);
         glBindVertexArray(mesh.gpu().vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/FrameView.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -24,7 +25,12 @@ private:
         float depth;
     };
     static void EnsureUploaded(const Mesh& mesh);
-    ShaderProgram _program;
+    void SetFrameUniforms(ShaderProgram& program, const FrameView& frame);
+    void DrawBatch(RenderStats& stats);
+    MeshBatch _batch;
+    ShaderProgram _plain;     // vertex colour and material colour
+    ShaderProgram _textured;  // the ground's edge: body and top textures
+    ShaderProgram _single;    // one texture
     std::vector<Item> _items;
 };
 

@@ -110,8 +110,11 @@ void Renderer::DrawScene() {
     const glm::vec3 horizon = RenderSettings::skybox()->skyHorizon;
     glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera* camera = Camera::main();
+    // With a camera the sky covers every pixel the scene leaves, so a software rasteriser can
+    // skip writing the colour buffer twice; GPUs prefer the full clear.
+    const bool skyCoversAll = camera && _settings.softwareRasteriser && !_msaaFbo;
+    glClear(skyCoversAll ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
 
     _frame.width = _width;

@@ -36,14 +36,15 @@ void ShaderProgram::Release() {
     _locations.clear();
 }
 
-std::string ShaderProgram::WithVersion(GLDialect dialect, const char* body) {
-    return std::string(dialect == GLDialect::ES300 ? "#version 300 es\n" : "#version 330 core\n") + body;
+std::string ShaderProgram::WithVersion(GLDialect dialect, const char* body, const std::string& defines) {
+    return std::string(dialect == GLDialect::ES300 ? "#version 300 es\n" : "#version 330 core\n") + defines + body;
 }
 
-bool ShaderProgram::Build(const std::string& name, GLDialect dialect, const char* vertexBody, const char* fragmentBody) {
+bool ShaderProgram::Build(const std::string& name, GLDialect dialect, const char* vertexBody, const char* fragmentBody,
+                          const std::string& defines) {
     Release();
-    unsigned vs = Compile(name, GL_VERTEX_SHADER, WithVersion(dialect, vertexBody));
-    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, WithVersion(dialect, fragmentBody));
+    unsigned vs = Compile(name, GL_VERTEX_SHADER, WithVersion(dialect, vertexBody, defines));
+    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, WithVersion(dialect, fragmentBody, defines));
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);

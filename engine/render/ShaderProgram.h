@@ -18,8 +18,10 @@ public:
     ~ShaderProgram();
 
     // Logs the compiler's message with `name` and returns false on failure.
-    bool Build(const std::string& name, GLDialect dialect, const char* vertexBody, const char* fragmentBody);
-    static std::string WithVersion(GLDialect dialect, const char* body);
+    // `defines` ("#define X\n" lines) go right after the #version line of both stages.
+    bool Build(const std::string& name, GLDialect dialect, const char* vertexBody, const char* fragmentBody,
+               const std::string& defines = "");
+    static std::string WithVersion(GLDialect dialect, const char* body, const std::string& defines = "");
 
     void Use() const;
     bool valid() const { return _program != 0; }

@@ -2,6 +2,9 @@
 
 namespace engine::shaders {
 
+// Light and fog are worked out per vertex: the scenery is low-poly with flat faces and the
+// ground's normals change slowly, and it keeps the per-pixel work (the costly part under a
+// software rasteriser) down to the texture fetches. TEXTURED is defined for ground materials.
 const char* const kLitVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
@@ -11,92 +14,109 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Body texture, with the top texture weighted in by the vertex alpha; the top texture's alpha is
-// a noise mask that makes the boundary between them ragged, like turf hanging over a bank.
-const char* const kLitFragment = R"(
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-uniform sampler2D uBody;
-uniform sampler2D uTop;
 uniform vec4 uColor;
 uniform float uLit;
 uniform float uSpecular;
+uniform float uSpecularFromVertex;  // batched meshes carry their material's specular in alpha
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, strongest amount
+uniform vec3 uFogColor;
+#ifdef TEXTURED
+out vec2 vUv;
+out float vTopWeight;
+out vec3 vScale;   // multiplies the texture colour
+#endif
+out vec3 vOffset;  // added after
 void main() {
-    vec4 body = texture(uBody, vUv);
-    vec4 top = texture(uTop, vUv);
-    float topWeight = smoothstep(0.35, 0.65, vColor.a + (top.a - 0.5) * 0.6);
-    vec3 albedo = mix(body.rgb, top.rgb, topWeight) * vColor.rgb * uColor.rgb;
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
     vec3 halfway = normalize(toEye - uLightDirection);
-    vec3 lit = albedo * (ambient + uLightColor * diffuse)
-             + uLightColor * uSpecular * pow(max(dot(n, halfway), 0.0), 24.0);
-    vec3 color = mix(albedo, lit, uLit);
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * uFog.z;
-    fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+    vec3 light = mix(vec3(1.0), ambient + uLightColor * diffuse, uLit);
+    float specularAmount = mix(uSpecular, aColor.a, uSpecularFromVertex);
+    vec3 specular = uLightColor * (specularAmount * uLit) * pow(max(dot(n, halfway), 0.0), 24.0);
+    float fog = clamp((distance(world.xyz, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * uFog.z;
+    // colour = mix(albedo * light + specular, fogColour, fog), split into what multiplies the
+    // texture and what is added, so the fragment stage does one multiply-add.
+    vec3 scale = aColor.rgb * uColor.rgb * light * (1.0 - fog);
+    vec3 offset = specular * (1.0 - fog) + uFogColor * fog;
+#ifdef TEXTURED
+    vUv = aUv;
+    vTopWeight = aColor.a;
+    vScale = scale;
+    vOffset = offset;
+#else
+    vOffset = scale + offset;
+#endif
+    gl_Position = uViewProjection * world;
 }
 )";
 
-// One triangle that covers the screen at the far plane; drawn after the opaque meshes so the
+// The body texture, with the top texture weighted in by the vertex alpha; the top texture's
+// alpha is a noise mask that frays the boundary, like turf hanging over a bank.
+const char* const kLitFragment = R"(
+precision highp float;
+#ifdef TEXTURED
+in vec2 vUv;
+in float vTopWeight;
+in vec3 vScale;
+uniform sampler2D uBody;
+uniform sampler2D uTop;
+#endif
+in vec3 vOffset;
+out vec4 fragColor;
+void main() {
+#if defined(TEXTURED) && defined(SINGLE_TEXTURE)
+    fragColor = vec4(texture(uBody, vUv).rgb * vScale + vOffset, 1.0);
+#elif defined(TEXTURED)
+    vec4 body = texture(uBody, vUv);
+    vec4 top = texture(uTop, vUv);
+    float topWeight = smoothstep(0.35, 0.65, vTopWeight + (top.a - 0.5) * 0.6);
+    fragColor = vec4(mix(body.rgb, top.rgb, topWeight) * vScale + vOffset, 1.0);
+#else
+    fragColor = vec4(vOffset, 1.0);
+#endif
+}
+)";
+
+// A strip of bands across the screen at the far plane, its colours worked out per vertex from
+// the view direction (exact for a camera without roll); drawn after the opaque meshes so the
 // depth test leaves only the pixels the scene did not cover.
 const char* const kSkyVertex = R"(
 precision highp float;
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-precision highp float;
-in vec2 vNdc;
-out vec4 fragColor;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uGlowColor;
+uniform float uBands;
+out vec3 vColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
-    float h = direction.y;
+    float row = float(gl_VertexID / 2);
+    vec2 p = vec2(float(gl_VertexID % 2) * 2.0 - 1.0, row / uBands * 2.0 - 1.0);
+    vec4 far = uInverseViewProjection * vec4(0.0, p.y, 1.0, 1.0);
+    float h = normalize(far.xyz / far.w - uCameraPosition).y;
     vec3 color;
     if (h >= 0.0) color = mix(uHorizon, uTop, pow(smoothstep(0.0, 0.55, h), 0.7));
     else color = mix(uHorizon, uBottom, smoothstep(0.0, 0.25, -h));
-    // A warm haze just above the horizon.
-    color += uGlowColor * 0.12 * exp(-abs(h) * 14.0);
-    fragColor = vec4(color, 1.0);
+    color += uGlowColor * 0.12 * exp(-abs(h) * 14.0);  // a warm haze just above the horizon
+    vColor = color;
+    gl_Position = vec4(p, 1.0, 1.0);
 }
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 const char* const kSpriteVertex = R"(

@@ -5,6 +5,9 @@
 #include "engine/render/ShaderSources.h"
 
 namespace engine {
+namespace {
+constexpr int kBands = 24;  // enough that the per-vertex gradient shows no steps
+}  // namespace
 
 bool SkyPass::Initialize(GLDialect dialect) {
     if (!_program.Build("sky", dialect, shaders::kSkyVertex, shaders::kSkyFragment)) return false;
@@ -27,10 +30,11 @@ void SkyPass::Draw(const FrameView& frame, RenderStats& stats) {
     _program.Set("uHorizon", sky.skyHorizon);
     _program.Set("uBottom", sky.skyBottom);
     _program.Set("uGlowColor", RenderSettings::light().color);
+    _program.Set("uBands", float(kBands));
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_vao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, (kBands + 1) * 2);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

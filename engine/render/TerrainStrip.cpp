@@ -28,6 +28,20 @@ void AddFrontColumn(Mesh& m, glm::vec2 p, const TerrainStripSettings& s, float b
 }
 constexpr uint32_t kFrontRows = 4;
 
+// Drops the vertices no triangle uses (the parts start from one shared set of columns).
+void DropUnusedVertices(Mesh& m) {
+    std::vector<uint32_t> remap(m.vertices.size(), UINT32_MAX);
+    std::vector<MeshVertex> kept;
+    for (uint32_t& i : m.indices) {
+        if (remap[i] == UINT32_MAX) {
+            remap[i] = static_cast<uint32_t>(kept.size());
+            kept.push_back(m.vertices[i]);
+        }
+        i = remap[i];
+    }
+    m.vertices = std::move(kept);
+}
+
 }  // namespace
 
 TerrainProfile::TerrainProfile(std::vector<glm::vec2> points) : _points(std::move(points)) {
@@ -50,28 +64,33 @@ glm::vec2 TerrainProfile::NormalAt(float x) const {
     return glm::normalize(glm::vec2(-tangent.y, tangent.x));
 }
 
-Mesh TerrainStrip::Build(const TerrainStripSettings& s) {
-    Mesh m;
+TerrainMeshes TerrainStrip::BuildParts(const TerrainStripSettings& s) {
+    TerrainMeshes parts;
     if (s.points.size() < 2) {
         Log::Error("TerrainStrip: a terrain strip needs at least two points, got " + std::to_string(s.points.size()));
-        return m;
+        return parts;
     }
     float lowest = s.points.front().y;
     for (glm::vec2 p : s.points) lowest = std::min(lowest, p.y);
     const float bottomY = lowest - s.depthBelow;
 
-    // Front face: columns of kFrontRows vertices, quads between neighbours.
-    for (glm::vec2 p : s.points) AddFrontColumn(m, p, s, bottomY);
+    // Front face: columns of kFrontRows vertices, quads between neighbours; the first row of
+    // quads is the lip, the rest the body.
+    Mesh front;
+    for (glm::vec2 p : s.points) AddFrontColumn(front, p, s, bottomY);
+    parts.body.vertices = front.vertices;
+    parts.edge.vertices = front.vertices;
     for (uint32_t i = 0; i + 1 < s.points.size(); ++i) {
         for (uint32_t r = 0; r + 1 < kFrontRows; ++r) {
             uint32_t a = i * kFrontRows + r, b = (i + 1) * kFrontRows + r;
             // Seen from the camera (at -z), outward is -z.
-            m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            auto& indices = r == 0 ? parts.edge.indices : parts.body.indices;
+            indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
         }
     }
 
     // Riding surface: a strip from the front edge to the back, normals from the polyline.
-    const uint32_t topBase = static_cast<uint32_t>(m.vertices.size());
+    Mesh& m = parts.surface;
     float along = 0.0f;
     for (size_t i = 0; i < s.points.size(); ++i) {
         glm::vec2 prev = s.points[i == 0 ? 0 : i - 1];
@@ -87,10 +106,23 @@ Mesh TerrainStrip::Build(const TerrainStripSettings& s) {
         m.vertices.push_back({{p.x, p.y, s.backZ}, n, {along * k, s.backZ * k}, Shade(0.9f, 1.0f)});
     }
     for (uint32_t i = 0; i + 1 < s.points.size(); ++i) {
-        uint32_t a = topBase + i * 2, b = topBase + (i + 1) * 2;
+        uint32_t a = i * 2, b = (i + 1) * 2;
         m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
     }
-    m.MarkChanged();
+    DropUnusedVertices(parts.body);
+    DropUnusedVertices(parts.edge);
+    parts.body.MarkChanged();
+    parts.edge.MarkChanged();
+    parts.surface.MarkChanged();
+    return parts;
+}
+
+Mesh TerrainStrip::Build(const TerrainStripSettings& s) {
+    TerrainMeshes parts = BuildParts(s);
+    Mesh m;
+    m.Append(parts.body);
+    m.Append(parts.edge);
+    m.Append(parts.surface);
     return m;
 }
 

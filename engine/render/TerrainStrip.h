@@ -34,9 +34,18 @@ private:
     std::vector<glm::vec2> _points;  // sorted by x
 };
 
+// The strip in three parts, so that each is drawn with only the textures it shows: the body
+// (body texture), the lip down the front face where the two meet (both), and the riding surface
+// (top texture). Under a software rasteriser every texture fetch counts.
+struct TerrainMeshes {
+    Mesh body, edge, surface;
+};
+
 class TerrainStrip {
 public:
-    // Fewer than two points give an empty mesh and a logged error.
+    // Fewer than two points give empty meshes and a logged error.
+    static TerrainMeshes BuildParts(const TerrainStripSettings& settings);
+    // All three parts in one mesh.
     static Mesh Build(const TerrainStripSettings& settings);
 };
 

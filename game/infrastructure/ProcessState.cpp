@@ -1,6 +1,10 @@
 #include "game/infrastructure/ProcessState.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
@@ -16,6 +20,7 @@
 #include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
+#include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
@@ -25,6 +30,9 @@ void ResetProcessState() {
     engine::Runtime::Reset();
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
+    engine::Input::Reset();
+    engine::AudioSystem::Get().ResetState();
+    engine::AudioMixer::ClearLoaded();
     engine::RenderSettings::Reset();
     engine::CanvasSystem::Reset();
 
@@ -38,6 +46,7 @@ void ResetProcessState() {
 
     ManagersContainer::ResetInstance();
     GameData::ResetRunValues();
+    VehicleTemplateFactory::ClearCache();
     ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
     engine::Device::Reset();

@@ -18,6 +18,7 @@
 #include "engine/render/TerrainStrip.h"
 #include "game/infrastructure/UniqueId.h"
 #include "game/level/LevelLooks.h"
+#include "game/level/platforms/PlatformBuilder.h"
 #include "game/riding/Checkpoint.h"
 #include "game/riding/CheckpointHolder.h"
 #include "game/riding/DeadTrigger.h"
@@ -189,6 +190,7 @@ BuiltLevel LevelBuilder::Build(int index, const LevelDefinition& level) {
     BuildDeathZones(root.transform(), level, look);
     BuildCheckpoints(root.transform(), level, look, holder);
     BuildFinish(root.transform(), level, look, built);
+    PlatformBuilder::Build(root.transform(), level, look);
     auto& props = Group(root.transform(), "Props");
     for (const auto& prop : level.props) LevelLooks::BuildProp(props.transform(), prop, look);
 

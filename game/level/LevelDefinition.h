@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "game/level/LevelAudioType.h"
+#include "game/level/platforms/PlatformDefinition.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ struct LevelDefinition {
     FinishDefinition finish;
     std::vector<glm::vec3> fireworks;
     std::vector<PropDefinition> props;
+    std::vector<PlatformDefinition> platforms;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/ResourceStore.h"
 #include "game/level/JsonSchemaReader.h"
+#include "game/level/platforms/PlatformFile.h"
 
 namespace game {
 
@@ -142,7 +143,7 @@ void ReadFireworks(R& r, const json& root, LevelDefinition& level) {
 void ReadLevel(R& r, const json& root, LevelDefinition& level) {
     if (!r.IsObject(root, "")) return;
     r.OnlyKeys(root, "", {"name", "theme", "music", "countdown", "start", "sky", "ground", "obstacles",
-                          "deathZones", "checkpoints", "finish", "fireworks", "props"});
+                          "deathZones", "checkpoints", "finish", "fireworks", "props", "platforms"});
     level.name = r.String(root, "", "name");
     level.theme = r.String(root, "", "theme");
     std::string music = r.String(root, "", "music");
@@ -176,6 +177,7 @@ void ReadLevel(R& r, const json& root, LevelDefinition& level) {
 
     ReadFireworks(r, root, level);
     ReadProps(r, root, level);
+    PlatformFile::Read(r, root, level);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/persistence/GameData.h"
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/Checkpoint.h"
+#include "game/riding/PlayerStuck.h"
+#include "game/riding/PlayerStuckButton.h"
 #include "game/riding/CheckpointHolder.h"
 #include "game/riding/SmoothFollow.h"
 
@@ -56,7 +58,7 @@ engine::SceneObject* VehicleManager::CreatePlayer() {
     glm::vec3 position = start->position();
     if (_leveTempData && _leveTempData->HasCheckpointBeenSet()) position = _leveTempData->CurrentCheckpoint();
     engine::SceneObject& copy = bike->Instantiate(position, start->rotation());
-    // The stuck recovery (PlayerStuck::Construct with StuckButton) joins here with the platforms work.
+    if (auto* stuck = copy.GetComponent<PlayerStuck>()) stuck->Construct(StuckButton.Get());
     _playerBodyTrigger.Reset(copy.GetComponentInChildren<BodyTrigger>(true));
     return &copy;
 }

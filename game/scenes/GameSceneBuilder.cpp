@@ -27,8 +27,10 @@
 #include "game/level/TimerController.h"
 #include "game/menu/GameSceneMobileInput.h"
 #include "game/persistence/GameConstants.h"
+#include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/riding/VehicleManager.h"
+#include "game/riding/VehicleTemplates.h"
 #include "game/scenes/BuildList.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/SettingsController.h"
@@ -126,8 +128,11 @@ void BuildGameScene(engine::Scene&) {
     back._pause = manager.PauseHUD;
     back._gamePlay = manager.GameplayGUI;
 
-    // The bike templates (mVehicles) join with the vehicle data; until then nothing spawns.
-    engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
+    auto& vehicles = engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
+    vehicles.mVehicles = VehicleTemplates::All();
+    auto& stuckHolder = hud.stuckButton->AddComponent<PlayerStuckButton>();
+    stuckHolder.SetStuckButton(hud.stuckButton->GetComponent<engine::Button>());
+    vehicles.StuckButton.Reset(&stuckHolder);
 }
 
 }  // namespace game

@@ -52,12 +52,20 @@ ImageData Checker(int cells, int cellSize, glm::u8vec3 a, glm::u8vec3 b) {
 void BuildGround(const std::vector<glm::vec2>& points) {
     TerrainStripSettings settings;
     settings.points = points;
-    auto mesh = std::make_shared<Mesh>(TerrainStrip::Build(settings));
-    auto material = Material::Lit("Meadow", glm::vec4(1.0f), ProceduralTextures::BodyTexture(GroundBody::Soil));
-    material->topTexture = ProceduralTextures::TopTexture(GroundTop::Grass);
+    TerrainMeshes parts = TerrainStrip::BuildParts(settings);
+    const TextureId soil = ProceduralTextures::BodyTexture(GroundBody::Soil);
+    const TextureId grass = ProceduralTextures::TopTexture(GroundTop::Grass);
+    auto edge = Material::Lit("Meadow Edge", glm::vec4(1.0f), soil);
+    edge->topTexture = grass;
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetTag("Ground");
-    ground.AddComponent<MeshRenderer>(mesh, material);
+    ground.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(parts.body)),
+                                      Material::Lit("Meadow Soil", glm::vec4(1.0f), soil));
+    SceneObject& lip = SceneObject::Create("Ground Edge", &ground.transform());
+    lip.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(parts.edge)), edge);
+    SceneObject& surface = SceneObject::Create("Ground Surface", &ground.transform());
+    surface.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(parts.surface)),
+                                       Material::Lit("Meadow Grass", glm::vec4(1.0f), grass));
 }
 
 void BuildBackdrop() {

@@ -4,6 +4,8 @@
 #include "display/render/DisplayFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DropShadow.h"
+#include "engine/render/TerrainStrip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
@@ -120,6 +122,30 @@ TEST_F(RendererDisplayTest, UIListsDrawTexturedClippedQuadsOnTop) {
     EXPECT_EQ(Pixel(frame, 190, 30), glm::ivec3(0, 0, 255));
     EXPECT_NE(Pixel(frame, 220, 30), glm::ivec3(0, 0, 255));  // beyond the clip
     EXPECT_NE(Pixel(frame, 30, 100), glm::ivec3(200, 30, 30));  // and nothing where no quad is
+}
+
+// A drop shadow darkens the ground under its object, and only there.
+TEST_F(RendererDisplayTest, DropShadowDarkensTheGroundBelow) {
+    ImageData frame = Render("shadow", [] {
+        SceneObject& camera = SceneObject::Create("Camera");
+        camera.transform().SetPosition({0, 3, -6});
+        camera.transform().SetEulerAngles({25, 0, 0});
+        camera.AddComponent<Camera>();
+        TerrainStripSettings flat;
+        flat.points = {{-20, 0}, {20, 0}};
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.AddComponent<MeshRenderer>(std::make_shared<Mesh>(TerrainStrip::Build(flat)),
+                                          Material::Unlit("Ground", {0.8f, 0.8f, 0.8f, 1}));
+        SceneObject& bike = SceneObject::Create("Bike");
+        bike.transform().SetPosition({0, 0.3f, 0});
+        bike.AddComponent<DropShadow>().ground = std::make_shared<TerrainProfile>(flat.points);
+    });
+    ASSERT_EQ(exitCode, 0);
+    // The camera looks 25 degrees down at the ground point (0, 0, 0.43): the shadow sits just
+    // below the centre of the frame; the ground far to its side is untouched.
+    glm::ivec3 under = Pixel(frame, 160, 95), beside = Pixel(frame, 290, 95);
+    EXPECT_LT(under.r, beside.r - 40);
+    EXPECT_GT(beside.r, 180);  // the ground's own light grey
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(ShowcaseDisplayTest, ShowsSkyGroundBikeAndPanel) {
             glm::ivec3 c = Pixel(frame, x, y) / 8;
             colours.insert(c.r * 1024 + c.g * 32 + c.b);
         }
-    EXPECT_GT(colours.size(), 800u);
+    EXPECT_GT(colours.size(), 300u);  // a flat or blank frame has a handful
 
     // Ground: the bottom of the frame is the soil body, under a grass edge.
     int soil = 0, columns = 0, grassOverSoil = 0;

@@ -3,6 +3,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/ResourceStore.h"
+
+#include <filesystem>
+#include <fstream>
 
 using engine::AudioMixer;
 
@@ -51,7 +55,8 @@ TEST(AudioMixerTest, AssetFileAndItsFaults) {
     engine::Runtime::Reset();
     engine::Log::ClearCaptured();
     auto good = AudioMixer::FromJson(R"({"name": "BGM", "groups": ["Master", "Master/Ambience"],
-                                          "volumes": {"Master/Ambience": 0.4}})", "BGMMixer");
+                                          "volumes": {"Master/Ambience": 0.4}})",
+                                     "BGMMixer");
     EXPECT_EQ(good->name(), "BGM");
     EXPECT_FLOAT_EQ(good->FindGroup("Master/Ambience")->volume(), 0.4f);
     EXPECT_TRUE(engine::Log::Captured().empty());
@@ -59,9 +64,36 @@ TEST(AudioMixerTest, AssetFileAndItsFaults) {
     for (const char* bad : {"{", R"({"groups": "Master"})", R"({"groups": [3]})"}) {
         engine::Log::ClearCaptured();
         auto fallback = AudioMixer::FromJson(bad, "BrokenMixer");
-        EXPECT_EQ(Paths(fallback->FindMatchingGroups("Master")), (std::vector<std::string>{"Master", "Master/Music", "Master/SFX"}));
+        EXPECT_EQ(Paths(fallback->FindMatchingGroups("Master")),
+                  (std::vector<std::string>{"Master", "Master/Music", "Master/SFX"}));
         EXPECT_TRUE(engine::Log::Contains("BrokenMixer")) << bad;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioMixerTest, AssetsLoadOnceAndAreShared) {
+    engine::Runtime::Reset();
+    engine::AudioMixer::ClearLoaded();
+    engine::Log::ClearCaptured();
+    const auto root = std::filesystem::temp_directory_path() / "skarvelo_mixer_test";
+    std::filesystem::create_directories(root / "audio");
+    std::ofstream(root / "audio" / "LevelMixer.json") << R"({"groups": ["Master/Music"]})";
+    engine::ResourceStore::SetRoots({root});
+
+    auto first = engine::AudioMixer::Load("audio/LevelMixer");
+    auto again = engine::AudioMixer::Load("audio/LevelMixer");
+    EXPECT_EQ(first, again);
+    ASSERT_NE(first->FindGroup("Master/Music"), nullptr);
+    EXPECT_TRUE(engine::Log::Captured().empty());
+
+    auto missing = engine::AudioMixer::Load("audio/NoSuchMixer");
+    EXPECT_EQ(missing->FindMatchingGroups("Master").size(), 3u);
+    EXPECT_TRUE(engine::Log::Contains("audio/NoSuchMixer"));
+    engine::ResourceStore::ResetRoots();
+    engine::AudioMixer::ClearLoaded();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(JointTest, AHingeSpringHoldsItsTargetAngle) {
     hinge.SetAnchor({-1, 0, 0});
     hinge.SetAxis({0, 0, 1});
     hinge.SetUseSpring(true);
-    hinge.SetSpring({5000.0f, 100.0f, 20.0f});
+    hinge.SetSpring({300.0f, 30.0f, 20.0f});
     BodyOf(*hanging).SetUseGravity(false);
     Step(100);
     EXPECT_NEAR(hinge.angle(), 20.0f, 1.0f);

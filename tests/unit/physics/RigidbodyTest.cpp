@@ -112,6 +112,7 @@ TEST_F(PhysicsTest, MaxAngularVelocityClampsEveryStep) {
     auto& ball = Sphere("Ball", {0, 5, 0});
     auto& body = BodyOf(ball);
     body.SetUseGravity(false);
+    body.SetAngularDrag(0.0f);
     EXPECT_FLOAT_EQ(body.maxAngularVelocity(), 7.0f);
     Step();
     body.AddTorque({0, 0, 1000}, ForceMode::Impulse);

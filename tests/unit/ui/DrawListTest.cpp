@@ -210,3 +210,36 @@ TEST_F(DrawListTest, RightToLeftLabelOptionsApplyAtRebuild) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WorldTextTest, WorldLabelMakesYUpQuadsCentredOnItsObject) {
+    uitest::ResetUI();
+    auto& object = SceneObject::Create("Sign");
+    AdvancedTextWorld& label = object.AddComponent<AdvancedTextWorld>();
+    label.SetFontSize(1.0f);   // one unit per em
+    label.SetText("GO 1");
+    label.color = {0, 1, 0, 1};
+    const WorldQuadList& quads = label.quads();
+    ASSERT_EQ(quads.quads.size(), 3u);
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const auto& q : quads.quads) {
+        EXPECT_GT(q.corners[0].y, q.corners[3].y) << "top above bottom";
+        EXPECT_LT(q.corners[0].x, q.corners[1].x);
+        EXPECT_EQ(q.color, glm::vec4(0, 1, 0, 1));
+        EXPECT_TRUE(q.alphaOnlyTexture);
+        for (const auto& c : q.corners) {
+            low = glm::min(low, c);
+            high = glm::max(high, c);
+        }
+    }
+    EXPECT_NEAR(low.x + high.x, 0.0f, 0.3f) << "centred across";
+    EXPECT_LT(high.x - low.x, 3.0f);
+    EXPECT_GT(high.x - low.x, 1.5f);
+    // Found through the shared interface, as the localised labels look it up.
+    EXPECT_EQ(object.GetComponent<AdvancedText>(), static_cast<AdvancedText*>(&label));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,16 +1,13 @@
 #include "game/riding/VehicleTemplates.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/Motorcycle_Controller.h"
-#include "game/riding/vehicles/VehicleBuilder.h"
-#include "game/riding/vehicles/VehicleDataLoader.h"
+#include "game/riding/VehicleRecoveryComponents.h"
 #include "game/riding/vehicles/VehicleParts.h"
+#include "game/riding/vehicles/VehicleTemplateFactory.h"
 
 namespace game {
 
@@ -39,25 +36,17 @@ Motorcycle_Controller& VehicleTemplates::AddRidingComponents(const VehicleParts&
         bike.dirt.Reset(&parts.dirt->AddComponent<engine::ParticleSystem>(spray));
     }
     if (parts.bodyTrigger) parts.bodyTrigger->gameObject().AddComponent<BodyTrigger>();
+    VehicleRecoveryComponents::Add(parts);
     return bike;
 }
 
 engine::Template VehicleTemplates::Make(int vehicleIndex) {
-    return engine::Template("Bike " + std::to_string(vehicleIndex), [vehicleIndex](engine::Transform* parent) -> engine::SceneObject& {
-        std::optional<VehicleData> data = VehicleDataLoader::Load(vehicleIndex);
-        if (!data) {
-            engine::Log::Error("Bike " + std::to_string(vehicleIndex) + " refused; riding bike 0's build instead");
-            data = VehicleDataLoader::Load(0);
-        }
-        VehicleParts parts = VehicleBuilder::Build(data ? *data : VehicleData{}, vehicleIndex, parent);
-        AddRidingComponents(parts);
-        return *parts.root;
-    });
+    return VehicleTemplateFactory::Create(vehicleIndex, [](VehicleParts& parts) { AddRidingComponents(parts); });
 }
 
 std::vector<engine::Template> VehicleTemplates::All() {
     std::vector<engine::Template> all;
-    for (int i = 0; i < VehicleDataLoader::kVehicleCount; ++i) all.push_back(Make(i));
+    for (int i = 0; i < VehicleTemplateFactory::kVehicleCount; ++i) all.push_back(Make(i));
     return all;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// On the bike: carries it along with a platform (shifting it, once per frame after rendering, by
+// exactly how far the platform's marker moved) and takes a platform's push.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace game {
+
+class PlayerMovePlatform : public engine::Component {
+public:
+    // Set by the vehicle template: the node shifted with a platform (the vehicle's root) and the
+    // body that takes a push (the frame).
+    void SetFollowNode(engine::SceneObject* node) { _followNode.Reset(node); }
+    void SetBodyPhysics(engine::Rigidbody* body);
+
+    // An instant change of velocity, whatever the mass. Every body of the vehicle gets it, so the
+    // bike leaves as one piece and light and heavy bikes leave alike.
+    void Push(glm::vec3 force);
+    // Begins following `target`; following a marker that is already followed does nothing, so
+    // the bike never moves twice as far as the platform.
+    void SetMove(engine::SceneObject* target);
+    // Ends every following.
+    void StopMove();
+    bool IsFollowing() const;
+
+    // The platform's enter handlers look for the follower on the entering body or above it.
+    static PlayerMovePlatform* Of(engine::SceneObject* player);
+
+private:
+    engine::Routine Follow(engine::Ref<engine::SceneObject> target);
+
+    engine::Ref<engine::SceneObject> _followNode;
+    engine::Ref<engine::Rigidbody> _bodyPhysics;
+    struct Following {
+        engine::Ref<engine::SceneObject> target;
+        engine::RoutineHandle routine;
+    };
+    std::vector<Following> _following;
+};
+
+}  // namespace game

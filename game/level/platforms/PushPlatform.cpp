@@ -1,0 +1,45 @@
+#include "game/level/platforms/PushPlatform.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/level/platforms/PlayerMovePlatform.h"
+#include "game/level/platforms/PushPlatformReporter.h"
+#include "game/riding/PlayerTriggerReporter.h"
+
+namespace game {
+
+void PushPlatform::OnStart() {
+    if (_trigger) _trigger->OnEnter.Subscribe(this, &PushPlatform::SetFollow);
+}
+
+void PushPlatform::OnDestroy() {
+    if (PlayerTriggerReporter* trigger = _trigger.Get()) trigger->OnEnter.Unsubscribe(this, &PushPlatform::SetFollow);
+    if (PushPlatformReporter* reporter = _animatorReporter.Get()) reporter->OnPush.Unsubscribe(this, &PushPlatform::Push);
+}
+
+void PushPlatform::SetFollow() {
+    PlayerMovePlatform* rider = PlayerMovePlatform::Of(_trigger->Player());
+    if (!rider) return;
+    rider->SetMove(_moveTarget.Get());
+    _trigger->OnEnter.Unsubscribe(this, &PushPlatform::SetFollow);
+    if (!_armed && _animatorReporter) {
+        _animatorReporter->OnPush.Subscribe(this, &PushPlatform::Push);
+        _armed = true;
+    }
+    StartRoutine(DelayToDetectedFollow());
+}
+
+engine::Routine PushPlatform::DelayToDetectedFollow() {
+    co_await engine::WaitSeconds{DetectDelay};
+    if (_trigger) _trigger->OnEnter.Subscribe(this, &PushPlatform::SetFollow);
+}
+
+void PushPlatform::Push() {
+    PlayerMovePlatform* rider = _trigger ? PlayerMovePlatform::Of(_trigger->Player()) : nullptr;
+    if (!rider) return;
+    rider->StopMove();
+    rider->Push(_pushForceY);
+    _animatorReporter->OnPush.Unsubscribe(this, &PushPlatform::Push);
+    _armed = false;
+}
+
+}  // namespace game

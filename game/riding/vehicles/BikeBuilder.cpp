@@ -1,0 +1,100 @@
+#include "game/riding/vehicles/BikeBuilder.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/riding/vehicles/PartBuilding.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kBikeTag = "PlayerAddon";
+
+engine::BoxCollider& AddBox(engine::SceneObject& o, glm::vec3 size, float friction) {
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetFriction(friction);
+    return box;
+}
+
+engine::SceneObject& Wheel(const char* name, engine::Transform& root, glm::vec3 axle, const VehicleData& d,
+                           engine::SceneObject& fork) {
+    int layer = engine::LayerMask::NameToLayer("Motorcycle");
+    auto& wheel = parts::Body(name, root, axle, glm::quat(1, 0, 0, 0), d.masses.wheel, layer, kBikeTag);
+    // A sphere rolls like the tyre in side view and is the smoothest, cheapest shape on terrain.
+    auto& tyre = wheel.AddComponent<engine::SphereCollider>();
+    tyre.SetRadius(d.geometry.wheelRadius);
+    tyre.SetFriction(d.wheelFriction);
+    auto& body = *wheel.GetComponent<engine::Rigidbody>();
+    parts::KeepInPlane(body);
+    body.SetAngularDrag(0.02f);
+    auto& hub = wheel.AddComponent<engine::HingeJoint>();
+    hub.SetConnectedBody(fork.GetComponent<engine::Rigidbody>());
+    hub.SetAxis({0, 0, 1});
+    return wheel;
+}
+
+}  // namespace
+
+BikeMounts BikeBuilder::Build(const VehicleData& d, engine::Transform& root, VehicleParts& p) {
+    const VehicleGeometry& g = d.geometry;
+    const VehicleSuspension& s = d.suspension;
+    int layer = engine::LayerMask::NameToLayer("Motorcycle");
+    glm::vec3 rearAxle(-0.5f * g.wheelbase, g.wheelRadius, 0);
+    glm::vec3 frontAxle(0.5f * g.wheelbase, g.wheelRadius, 0);
+    glm::vec3 frameCentre(0, g.frameHeight, 0);
+
+    auto& frame = parts::Body("Body", root, frameCentre, glm::quat(1, 0, 0, 0), d.masses.frame, layer, kBikeTag);
+    AddBox(frame, g.frameSize, 0.5f);
+    parts::KeepInPlane(*frame.GetComponent<engine::Rigidbody>());
+
+    // Rear fork: a swingarm from a pivot under the frame to the rear axle, held level by a spring.
+    glm::vec3 pivot(-0.15f * g.wheelbase, g.frameHeight - 0.4f * g.frameSize.y, 0);
+    auto armSegment = parts::Between(pivot, rearAxle);
+    auto& rearFork = parts::Body("RearFork", root, armSegment, d.masses.fork, layer, kBikeTag);
+    AddBox(rearFork, {armSegment.length, 0.07f, 0.2f}, 0.5f);
+    parts::KeepInPlane(*rearFork.GetComponent<engine::Rigidbody>());
+    auto& swing = rearFork.AddComponent<engine::HingeJoint>();
+    swing.SetConnectedBody(frame.GetComponent<engine::Rigidbody>());
+    swing.SetAnchor(parts::LocalPoint(rearFork, pivot));
+    swing.SetAxis({0, 0, 1});
+    swing.SetUseLimits(true);
+    swing.SetLimits({-s.rearTravelDegrees, s.rearTravelDegrees});
+    swing.SetUseSpring(true);
+    swing.SetSpring({s.rearSpring, s.rearDamper, 0.0f});
+
+    // Front fork: slides along its own length on a sprung slider at the head of the frame.
+    glm::vec3 head(0.5f * g.wheelbase - 0.28f, g.frameHeight + 0.5f * g.frameSize.y + 0.1f, 0);
+    auto forkSegment = parts::Between(frontAxle, head);
+    auto& frontFork = parts::Body("FrontFork", root, forkSegment, d.masses.fork, layer, kBikeTag);
+    AddBox(frontFork, {forkSegment.length, 0.07f, 0.2f}, 0.5f);
+    parts::KeepInPlane(*frontFork.GetComponent<engine::Rigidbody>());
+    auto& slider = frontFork.AddComponent<engine::ConfigurableJoint>();
+    slider.SetConnectedBody(frame.GetComponent<engine::Rigidbody>());
+    slider.SetAxis({1, 0, 0});  // the fork's length
+    slider.SetXMotion(engine::ConfigurableJointMotion::Limited);
+    slider.SetYMotion(engine::ConfigurableJointMotion::Locked);
+    slider.SetZMotion(engine::ConfigurableJointMotion::Locked);
+    slider.SetAngularXMotion(engine::ConfigurableJointMotion::Locked);
+    slider.SetAngularYMotion(engine::ConfigurableJointMotion::Locked);
+    slider.SetAngularZMotion(engine::ConfigurableJointMotion::Locked);
+    slider.SetLinearLimit(s.frontTravel);
+    slider.SetXDrive({s.frontSpring, s.frontDamper});
+
+    auto& frontWheel = Wheel("FrontWheel", root, frontAxle, d, frontFork);
+    auto& rearWheel = Wheel("RearWheel", root, rearAxle, d, rearFork);
+
+    p.body.Reset(frame.GetComponent<engine::Rigidbody>());
+    p.rearFork.Reset(rearFork.GetComponent<engine::Rigidbody>());
+    p.frontFork.Reset(frontFork.GetComponent<engine::Rigidbody>());
+    p.frontWheel.Reset(frontWheel.GetComponent<engine::Rigidbody>());
+    p.rearWheel.Reset(rearWheel.GetComponent<engine::Rigidbody>());
+
+    BikeMounts mounts;
+    mounts.handlebar = head + glm::vec3(-0.06f, 0.12f, 0);
+    mounts.footPeg = glm::vec3(-0.12f * g.wheelbase, g.frameHeight - 0.5f * g.frameSize.y - 0.05f, 0);
+    mounts.seat = glm::vec3(-0.2f * g.wheelbase, g.frameHeight + 0.5f * g.frameSize.y, 0);
+    return mounts;
+}
+
+}  // namespace game

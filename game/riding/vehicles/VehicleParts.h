@@ -1,0 +1,70 @@
+#pragma once
+// Named parts of one built vehicle, for the game components that a vehicle template adds (the bike
+// controller, body trigger, stuck detector, part marker, platform follower). Every reference goes
+// dead with the vehicle.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/riding/vehicles/VehicleData.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+struct RiderParts {
+    engine::Ref<engine::Rigidbody> head, torso, hips;
+    engine::Ref<engine::Rigidbody> upperArmLeft, upperArmRight, lowerArmLeft, lowerArmRight;
+    engine::Ref<engine::Rigidbody> upperLegLeft, upperLegRight, lowerLegLeft, lowerLegRight;
+    std::vector<engine::Ref<engine::Rigidbody>> All() const {
+        return {head, torso, hips, upperArmLeft, upperArmRight, lowerArmLeft, lowerArmRight,
+                upperLegLeft, upperLegRight, lowerLegLeft, lowerLegRight};
+    }
+};
+
+struct VehicleParts {
+    engine::Ref<engine::SceneObject> root;   // the vehicle's root: a plain node over every part
+    engine::Ref<engine::Rigidbody> body;     // the frame
+    engine::Ref<engine::Rigidbody> frontFork, rearFork, frontWheel, rearWheel;
+    RiderParts rider;
+    engine::Ref<engine::SceneObject> riderRoot;  // plain node over the rider's parts
+
+    // The rider's bindings to the bike.
+    engine::Ref<engine::HingeJoint> leftHand, rightHand, leftFoot, rightFoot;
+    engine::Ref<engine::ConfigurableJoint> hips;
+    glm::vec3 leanBackwardTargetPosition{0.0f};
+    glm::vec3 leanForwardTargetPosition{0.0f};
+
+    // The rider's body trigger: a child of the torso, tagged "Player", on the "Ragdoll" layer.
+    engine::Ref<engine::Collider> bodyTrigger;
+    engine::Ref<engine::AudioSource> engineAudio;  // on the root, looping
+    engine::Ref<engine::SceneObject> dirt;          // where the dirt spray sits
+    // Part marker list: front wheel, rear wheel, front fork, rear fork, rider, frame (entry 5, the pivot).
+    std::vector<engine::Transform*> markerNodes;
+
+    VehicleTuning tuning;
+    int vehicleIndex = -1;
+
+    std::vector<engine::Ref<engine::Rigidbody>> BikeBodies() const {
+        return {body, frontFork, rearFork, frontWheel, rearWheel};
+    }
+    std::vector<engine::Ref<engine::Rigidbody>> AllBodies() const {
+        auto all = BikeBodies();
+        for (auto& r : rider.All()) all.push_back(r);
+        return all;
+    }
+};
+
+// Carries the parts on the vehicle's root, so code that holds only the root can find them.
+class VehicleRig : public engine::Component {
+public:
+    VehicleParts parts;
+};
+
+}  // namespace game
