@@ -82,12 +82,12 @@ GarageScreen BuildGarageScreen(engine::Transform& canvas, engine::Transform& sho
     // The price and the buy and try buttons only show for a locked bike: they hang from the buy
     // button, which the garage hides for an owned one.
     // One row under the bike: the price, then buy, then try.
-    auto& buy = TextButton(panel.transform(), "Buy", "BUY", {{0.5f, 0.5f}, {-225.0f, -300.0f}, {250.0f, 104.0f}}, Ember);
+    auto& buy = TextButton(panel.transform(), "Buy", "BUY", {{0.5f, 0.5f}, {-225.0f, -285.0f}, {250.0f, 100.0f}}, Ember);
     auto& priceTag = Panel(buy.transform(), "PriceTag", {{0.5f, 0.5f}, {-270.0f, 0.0f}, {270.0f, 90.0f}});
     Picture(priceTag.transform(), "Coin", {{0.5f, 0.5f}, {-96.0f, 0.0f}, {56.0f, 56.0f}}, White, "UI/Coin");
     garage.VehiclePriceText = &Plain(priceTag.transform(), "Price", "", {{0.5f, 0.5f}, {30.0f, 0.0f}, {190.0f, 64.0f}}, 42.0f,
                                      Gold);
-    auto& tryButton = TextButton(buy.transform(), "Try", "TRY", {{0.5f, 0.5f}, {270.0f, 0.0f}, {250.0f, 104.0f}}, Sky);
+    auto& tryButton = TextButton(buy.transform(), "Try", "TRY", {{0.5f, 0.5f}, {270.0f, 0.0f}, {250.0f, 100.0f}}, Sky);
     garage.BuyButton = &buy.gameObject();
     buy.onClick.Subscribe(&garage, &GarageController::PurchaseVehicle);
     tryButton.onClick.Subscribe(&garage, &GarageController::TryVehicle);

@@ -1,5 +1,7 @@
 #include "game/menu/showcase/GarageShowcase.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/Camera.h"
@@ -48,7 +50,11 @@ void GarageShowcase::BuildBackdrop() {
     settings.xMin = -40.0f;
     settings.xMax = 40.0f;
     settings.baseY = -1.5f;
-    settings.layerDepths = {14.0f, 40.0f, 110.0f};
+    // Two layers well behind the stand: llvmpipe pays for every covered pixel, and a near layer of
+    // trees covers most of the screen several times over.
+    settings.layerDepths = {30.0f, 95.0f};
+    settings.palette.treeDensity = 0.5f;
+    settings.palette.rockDensity = 0.3f;
     settings.palette.hillNear = {0.22f, 0.3f, 0.22f};
     settings.palette.hillFar = {0.34f, 0.3f, 0.42f};
     settings.seed = 11;
@@ -69,11 +75,10 @@ std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& 
                                              engine::Material::Lit("Turntable", {0.16f, 0.17f, 0.2f, 1.0f}));
     std::vector<engine::SceneObject*> bikes;
     for (int bike = 0; bike < BikeCount; ++bike) {
-        auto parts = engine::showcase::BuildShowcaseBike(&stand.transform());
-        parts.root->SetName("Bike" + std::to_string(bike));
-        Repaint(*parts.root, Paints[bike]);
-        parts.root->SetActive(false);
-        bikes.push_back(parts.root);
+        auto& holder = engine::SceneObject::Create("Bike" + std::to_string(bike), &stand.transform());
+        holder.AddComponent<ShowcaseBikeModel>().bike = bike;
+        holder.SetActive(false);
+        bikes.push_back(&holder);
     }
     return bikes;
 }
@@ -81,6 +86,13 @@ std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& 
 glm::vec4 GarageShowcase::Colour(int bike) {
     if (bike < 0 || bike >= BikeCount) return {0.5f, 0.5f, 0.5f, 1.0f};
     return glm::vec4(Paints[bike], 1.0f);
+}
+
+void ShowcaseBikeModel::OnEnable() {
+    if (_built) return;
+    _built = true;
+    auto parts = engine::showcase::BuildShowcaseBike(&transform());
+    Repaint(*parts.root, Paints[std::clamp(bike, 0, GarageShowcase::BikeCount - 1)]);
 }
 
 void ShowcaseTurntable::OnFrame() {

@@ -16,10 +16,21 @@ public:
     static constexpr int BikeCount = 10;
     // The camera, the sky and the hills of the menu scene.
     static void BuildBackdrop();
-    // The turntable with one model per bike under `root`, by bike number.
+    // The turntable with one holder per bike under `root`, by bike number; each holder makes its
+    // bike's model the first time it is shown, so the menu opens without building ten bikes.
     static std::vector<engine::SceneObject*> BuildBikes(engine::Transform& root);
     // The bike's paint, for its entry in the garage's list.
     static glm::vec4 Colour(int bike);
+};
+
+// Makes a bike's model under its holder when the holder is first shown.
+class ShowcaseBikeModel : public engine::Component {
+public:
+    int bike = 0;
+    void OnEnable() override;
+
+private:
+    bool _built = false;
 };
 
 // Turns the bike stand slowly, in real time, so the bikes turn also while the game is paused.
