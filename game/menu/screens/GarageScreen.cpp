@@ -36,9 +36,9 @@ const char* const BarCaptions[VehicleSpecificationBarCount] = {"SPEED", "ACCELER
 
 void BuildSpecificationBars(engine::Transform& panel, GarageController& garage) {
     using namespace look;
-    auto& card = Panel(panel, "Specifications", {{0.5f, 0.5f}, {470.0f, 60.0f}, {470.0f, 470.0f}});
+    auto& card = Panel(panel, "Specifications", {{0.5f, 0.5f}, {470.0f, 40.0f}, {470.0f, 520.0f}});
     for (int bar = 0; bar < VehicleSpecificationBarCount; ++bar) {
-        const float y = 170.0f - bar * 86.0f;
+        const float y = 130.0f - bar * 86.0f;
         auto& caption = Words(card.transform(), BarCaptions[bar], BarCaptions[bar],
                               {{0.5f, 0.5f}, {0.0f, y + 22.0f}, {410.0f, 40.0f}}, 30.0f, White);
         caption.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
@@ -106,8 +106,8 @@ GarageScreen BuildGarageScreen(engine::Transform& canvas, engine::Transform& sho
     BuildSpecificationBars(panel.transform(), garage);
     BuildBikeList(panel.transform(), garage, looks);
 
-    // The name of the bike on show, above its bars; names are the same in every language.
-    auto& name = Plain(panel.transform(), "BikeName", "", {{0.5f, 0.5f}, {470.0f, 340.0f}, {470.0f, 70.0f}}, 54.0f, Gold);
+    // The name of the bike on show, at the head of its bars; names are the same in every language.
+    auto& name = Plain(panel.transform(), "BikeName", "", {{0.5f, 0.5f}, {470.0f, 255.0f}, {440.0f, 64.0f}}, 50.0f, Gold);
     auto& namer = name.gameObject().AddComponent<GarageBikeName>();
     namer.garage = &garage;
     for (const auto& look : looks) namer.names.push_back(look.name);
