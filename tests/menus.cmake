@@ -6,9 +6,8 @@ add_test(NAME scenario.menu_road_failed_level0
          COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/menu_road_failed_level0.jsonl)
 set_tests_properties(scenario.menu_road_failed_level0 PROPERTIES LABELS "scenario;slow" TIMEOUT 600)
 
-# The same road through a won level 0 (the riding bot to the finish, the next level chosen, the
-# reward on the coin label). Off until the bot finishes level 0: today it crashes past the first
-# checkpoint.
+# The same road through a won level 0: the riding bot to the finish, back to the garage with the
+# next level chosen and the reward on the coin label.
 add_test(NAME scenario.menu_road_level0
          COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/menu_road_level0.jsonl)
-set_tests_properties(scenario.menu_road_level0 PROPERTIES LABELS "scenario;slow" TIMEOUT 900 DISABLED TRUE)
+set_tests_properties(scenario.menu_road_level0 PROPERTIES LABELS "scenario;slow" TIMEOUT 900)
