@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TerrainStrip.h"
 #include "game/infrastructure/UniqueId.h"
+#include "game/level/LevelAssetCache.h"
 #include "game/level/LevelLooks.h"
 #include "game/level/platforms/PlatformBuilder.h"
 #include "game/riding/Checkpoint.h"
@@ -81,9 +82,18 @@ void BuildBackdrop(Transform& root, const LevelDefinition& level, const ThemeLoo
     settings.palette.hillNear = look.hillNear;
     settings.palette.hillFar = look.hillFar;
     settings.palette.treeCrown = look.treeCrown;
+    // The scenery is the same on every load of the scene: its meshes are made once.
+    LevelAssetCache::BackdropKey key{settings.seed, settings.xMin, settings.xMax};
+    auto* meshes = LevelAssetCache::Backdrop(key);
+    if (!meshes) {
+        std::vector<std::shared_ptr<const engine::Mesh>> made;
+        for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
+            made.push_back(std::make_shared<const engine::Mesh>(std::move(layer.mesh)));
+        meshes = &LevelAssetCache::StoreBackdrop(key, std::move(made));
+    }
     auto& group = Group(root, "Backdrop");
-    for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
-        AddPart(group.transform(), "Layer", std::move(layer.mesh), look.backdrop);
+    for (const auto& mesh : *meshes)
+        SceneObject::Create("Layer", &group.transform()).AddComponent<engine::MeshRenderer>(mesh, look.backdrop);
 }
 
 void BuildObstacles(Transform& root, const LevelDefinition& level, const ThemeLook& look) {
@@ -141,7 +151,7 @@ void BuildDeathZones(Transform& root, const LevelDefinition& level, const ThemeL
 
 void BuildCheckpoints(Transform& root, const LevelDefinition& level, const ThemeLook& look, CheckpointHolder& holder) {
     auto& group = Group(root, "Checkpoints");
-    auto chime = engine::AudioClip::LoadResource("audio/checkpoint");
+    auto chime = LevelAssetCache::Clip("audio/checkpoint");
     int i = 0;
     for (const auto& c : level.checkpoints) {
         auto& gate = SceneObject::Create("Checkpoint " + std::to_string(i++), &group.transform());
