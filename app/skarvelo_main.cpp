@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/platform/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
 
@@ -54,9 +52,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    game::StartGameProcess();
-    engine::Input::Install(true);
-    engine::AudioSystem::Install(engine::AudioSystem::Output::Automatic);
+    game::StartGameProcess();  // the window loop opens the pads and the sound card
     options.onStarted = [] { engine::SceneManager::LoadScene(0); };
     return engine::AppLoop::Run(options);
 }

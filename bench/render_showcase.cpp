@@ -2,6 +2,7 @@
 // vsync and the frame limiter off, every frame timed from event poll to swap. Reports the median
 // and 99th percentile, the draw calls of a frame and the process's peak memory.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -41,6 +42,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
         int drawCalls = 0;
         long triangles = 0;
         double cpuAtTimedStart = 0.0, cpuAtEnd = 0.0;
+        double heapMB = 0.0;
         engine::AppOptions options;
         options.width = 1280;
         options.height = 720;
@@ -50,7 +52,10 @@ void BM_ShowcaseFrame(benchmark::State& state) {
         options.onFrameDone = [&](double seconds) {
             frames.push_back(seconds);
             if (frames.size() == kWarmupFrames) cpuAtTimedStart = ProcessCpuSeconds();
-            if (frames.size() == kWarmupFrames + kTimedFrames) cpuAtEnd = ProcessCpuSeconds();
+            if (frames.size() == kWarmupFrames + kTimedFrames) {
+                cpuAtEnd = ProcessCpuSeconds();
+                heapMB = mallinfo2().uordblks / 1048576.0;  // ours and the driver's, still held
+            }
             if (engine::AppLoop::renderer()) {
                 drawCalls = engine::AppLoop::renderer()->stats().drawCalls;
                 triangles = engine::AppLoop::renderer()->stats().triangles;
@@ -72,6 +77,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
+        state.counters["heap_in_use_MB"] = heapMB;
         game::ResetProcessState();
     }
 }

@@ -2,9 +2,14 @@
 set(SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 
 # Scenarios that pass by running to the end (their "expect" steps are the checks).
-foreach(name pause_stops_game_time timeout_shows_failure_next_frame settings_from_pause)
+foreach(name pause_stops_game_time timeout_shows_failure_next_frame settings_from_pause crash_without_checkpoint)
   add_test(NAME scenario.${name} COMMAND skarvelo-sim scenario ${SCENARIO_DIR}/${name}.jsonl)
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
+endforeach()
+# Whole rides of real levels by the riding bot.
+foreach(name finish_level_0 finish_level_1 finish_level_2 crash_past_checkpoint_resume respawn_offer respawn_declined)
+  add_test(NAME scenario.${name} COMMAND skarvelo-sim scenario ${SCENARIO_DIR}/${name}.jsonl)
+  set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario;slow" TIMEOUT 600)
 endforeach()
 
 # Scenarios that must stop with a non-zero exit and a message naming the fault.

@@ -1,8 +1,8 @@
 // `skarvelo-sim listen`: plays the game's sounds through the sound card, one after another, and
 // shows the intro video's length: a quick way to hear what the build made.
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +18,9 @@
 
 namespace {
 
-const char* const kSounds[] = {"engine_loop", "click", "crash1", "crash2", "crash3", "checkpoint", "win", "lose",
-                               "Jungle_birds", "LakeAndWater", "SnowWind", "nature003", "RevensLoop"};
+const char* const kSounds[] = {"engine_loop", "click",     "crash1",    "crash2",       "crash3",
+                               "checkpoint",  "win",       "lose",      "Jungle_birds", "LakeAndWater",
+                               "SnowWind",    "nature003", "RevensLoop"};
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kMusicSeconds = 6.0;  // a taste of each loop
 constexpr double kEngineSeconds = 4.0;
@@ -34,8 +35,8 @@ void StepRealTime(double seconds, const std::function<void(double)>& each = {}) 
 
 void Play(engine::AudioSource& source, const std::string& name) {
     auto clip = engine::AudioClip::LoadResource("audio/" + name);
-    std::printf("  %-14s %6.2f s  %s, %d Hz%s\n", name.c_str(), clip->length(), clip->channels() == 2 ? "stereo" : "mono",
-                clip->frequency(), clip->streaming() ? ", streamed" : "");
+    std::printf("  %-14s %6.2f s  %s, %d Hz%s\n", name.c_str(), clip->length(),
+                clip->channels() == 2 ? "stereo" : "mono", clip->frequency(), clip->streaming() ? ", streamed" : "");
     std::fflush(stdout);
     source.SetClip(clip);
     source.SetPitch(1.0f);
@@ -57,9 +58,12 @@ int RunListen(const std::vector<std::string>& args) {
     bool listOnly = false;
     std::vector<std::string> names;
     for (const auto& a : args) {
-        if (a == "--list") listOnly = true;
-        else if (!a.empty() && a[0] == '-') return sim::BadArguments("listen", "unknown option " + a);
-        else names.push_back(a);
+        if (a == "--list")
+            listOnly = true;
+        else if (!a.empty() && a[0] == '-')
+            return sim::BadArguments("listen", "unknown option " + a);
+        else
+            names.push_back(a);
     }
     if (names.empty()) names.assign(std::begin(kSounds), std::end(kSounds));
     engine::Runtime::Reset();
@@ -86,6 +90,7 @@ int RunListen(const std::vector<std::string>& args) {
 }
 
 sim::Subcommand listen{"listen", "[NAME ...] [--list]",
-                       "plays the game's sounds (all, or the named ones) and shows the intro video's length", RunListen};
+                       "plays the game's sounds (all, or the named ones) and shows the intro video's length",
+                       RunListen};
 
 }  // namespace

@@ -264,6 +264,10 @@ bool ScenarioRunner::ConditionHolds(const std::string& condition) const {
     if (condition == "failed") return shown("failed");
     if (condition == "popup") return shown("victory") || shown("failed") || shown("gameComplete");
     if (condition == "crash") return game::Motorcycle_Controller::crash;
+    if (condition == "checkpoint") {
+        const json* set = game::LevelSnapshot::Find(facts, "checkpointSet");
+        return set && set->is_boolean() && set->get<bool>();
+    }
     if (condition == "timeout") {
         game::TimerController* timer = game::TimerController::Agent.Get();
         return timer && !timer->canRunTimer && timer->MTimer() <= 0.0f;

@@ -25,6 +25,7 @@ bool ParsePositive(const std::string& text, int& out) {
 int RunShowcase(const std::vector<std::string>& args) {
     engine::AppOptions options;
     options.title = "Skarvelo showcase";
+    engine::LookTheme theme = engine::LookTheme::Meadow;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -39,6 +40,9 @@ int RunShowcase(const std::vector<std::string>& args) {
             if (x == std::string::npos || !ParsePositive(s.substr(0, x), options.width) ||
                 !ParsePositive(s.substr(x + 1), options.height))
                 return sim::BadArguments("showcase", "--size needs WIDTHxHEIGHT, not \"" + s + "\"");
+        } else if (a == "--theme" && hasValue) {
+            if (!engine::LookThemes::Parse(args[++i], theme))
+                return sim::BadArguments("showcase", "--theme is meadow, winter, desert or evening, not \"" + args[i] + "\"");
         } else if (a == "--no-vsync") {
             options.vsync = false;
         } else {
@@ -49,13 +53,13 @@ int RunShowcase(const std::vector<std::string>& args) {
         return sim::BadArguments("showcase", "--screenshot needs --frames N (the shot is of the last frame)");
     // A fixed frame length makes a counted run the same picture every time.
     if (options.frames > 0) options.fixedDelta = 1.0f / 60.0f;
-    options.onStarted = [] { engine::showcase::BuildShowcaseScene(); };
+    options.onStarted = [theme] { engine::showcase::BuildShowcaseScene(theme); };
     int code = engine::AppLoop::Run(options);
     engine::Runtime::Reset();
     return code;
 }
 
-sim::Subcommand showcase{"showcase", "[--frames N --screenshot FILE.png] [--size WxH] [--no-vsync]",
+sim::Subcommand showcase{"showcase", "[--frames N --screenshot FILE.png] [--size WxH] [--theme meadow|winter|desert|evening] [--no-vsync]",
                          "renders the showcase scene in a window (N frames, then saves the last one)", RunShowcase};
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
     virtual void SetLoop(bool loop) = 0;
     // Once a frame with the frame's real length: keeps streams fed, advances silent time.
     virtual void Update(float realSeconds) = 0;
-    virtual bool playing() const = 0;   // playing or paused mid-clip
-    virtual double time() const = 0;    // position in the clip, seconds
+    virtual bool playing() const = 0;  // playing or paused mid-clip
+    virtual double time() const = 0;   // position in the clip, seconds
 };
 
 class AudioBackend {

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<AudioClip> Empty(const std::string& name) { return AudioClip::FromSamples(name, {}, 1, 44100); }
+std::shared_ptr<AudioClip> Empty(const std::string& name) {
+    return AudioClip::FromSamples(name, {}, 1, 44100);
+}
 
 void ReportFailure(const std::string& name, const std::string& why) {
     Log::Error("Audio: cannot load clip \"" + name + "\" (" + why + "); it will play as silence");
@@ -31,7 +33,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& name, LoadType type) {
+std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& name,
+                                                     LoadType type) {
     if (LooksLikeWav(bytes)) {
         DecodedAudio wav = DecodeWav(bytes);
         if (!wav.error.empty()) {
@@ -50,7 +53,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<uint8_t> bytes,
         return Empty(name);
     }
     const size_t decodedBytes = size_t(probe.frames) * probe.channels * sizeof(int16_t);
-    const bool stream = type == LoadType::Streaming || (type == LoadType::Automatic && decodedBytes > kStreamAboveBytes);
+    const bool stream =
+        type == LoadType::Streaming || (type == LoadType::Automatic && decodedBytes > kStreamAboveBytes);
     if (stream) {
         auto clip = std::make_shared<AudioClip>();
         clip->_name = name;

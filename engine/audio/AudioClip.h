@@ -29,7 +29,7 @@ public:
     bool valid() const { return _frames > 0; }
     int channels() const { return _channels; }
     int frequency() const { return _frequency; }
-    int64_t frames() const { return _frames; }    // samples per channel
+    int64_t frames() const { return _frames; }  // samples per channel
     double length() const { return _frequency > 0 ? double(_frames) / _frequency : 0.0; }
     bool streaming() const { return _encoded != nullptr; }
     const std::vector<int16_t>& samples() const { return _samples; }  // empty when streaming

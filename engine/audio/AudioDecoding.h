@@ -11,7 +11,7 @@ struct DecodedAudio {
     std::vector<int16_t> samples;  // interleaved
     int channels = 0;
     int frequency = 0;
-    int64_t frames = 0;            // known even when samples are not decoded (streaming probe)
+    int64_t frames = 0;  // known even when samples are not decoded (streaming probe)
     std::string error;
 };
 

@@ -61,7 +61,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& path) {
     std::shared_ptr<AudioMixerGroup> parent;
     std::string prefix;
     for (const auto& part : parts) {
-        prefix = prefix.empty() ? part : prefix + "/" + part;
+        if (!prefix.empty()) prefix += '/';
+        prefix += part;
         auto existing = FindGroup(prefix);
         if (!existing) {
             existing = std::make_shared<AudioMixerGroup>(prefix, parent);
@@ -73,7 +74,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& path) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::CreateDefault(std::string name) {
-    return std::make_shared<AudioMixer>(std::move(name), std::vector<std::string>{"Master", "Master/Music", "Master/SFX"});
+    return std::make_shared<AudioMixer>(std::move(name),
+                                        std::vector<std::string>{"Master", "Master/Music", "Master/SFX"});
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& assetName) {
@@ -119,7 +121,9 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& resourceName) {
     return mixer;
 }
 
-void AudioMixer::ClearLoaded() { Loaded().clear(); }
+void AudioMixer::ClearLoaded() {
+    Loaded().clear();
+}
 
 std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(const std::string& subPath) const {
     const auto query = Split(subPath);

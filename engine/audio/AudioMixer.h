@@ -11,9 +11,9 @@ class AudioMixerGroup {
 public:
     AudioMixerGroup(std::string path, std::weak_ptr<AudioMixerGroup> parent);
 
-    const std::string& name() const { return _name; }   // last part of the path
-    const std::string& path() const { return _path; }   // "Master/Music"
-    float volume() const { return _volume; }            // linear factor, 0 silent .. 1 full
+    const std::string& name() const { return _name; }  // last part of the path
+    const std::string& path() const { return _path; }  // "Master/Music"
+    float volume() const { return _volume; }           // linear factor, 0 silent .. 1 full
     void SetVolume(float volume);
     // Volume of this group times that of every group above it.
     float effectiveVolume() const;

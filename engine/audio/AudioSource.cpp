@@ -10,7 +10,9 @@
 
 namespace engine {
 namespace {
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float Finite(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 }  // namespace
 
 AudioSource::AudioSource() = default;
@@ -104,7 +106,7 @@ void AudioSource::UnPause() {
     if (_voice) _voice->SetPaused(AudioSystem::Get().paused());
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!isActiveAndEnabled() || !clip || !clip->valid()) return;
     OneShot shot{AudioSystem::Get().backend().CreateVoice(), std::clamp(Finite(volumeScale, 1.0f), 0.0f, 1.0f)};
     shot.voice->SetPitch(_pitch);
@@ -119,7 +121,9 @@ bool AudioSource::isPlaying() const {
     return std::any_of(_oneShots.begin(), _oneShots.end(), [](const OneShot& s) { return s.voice->playing(); });
 }
 
-double AudioSource::time() const { return _voice ? _voice->time() : 0.0; }
+double AudioSource::time() const {
+    return _voice ? _voice->time() : 0.0;
+}
 
 void AudioSource::OnEnable() {
     AudioSystem::Get().Register(this);
@@ -127,7 +131,9 @@ void AudioSource::OnEnable() {
     if (_playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
     Stop();

@@ -39,7 +39,7 @@ public:
     void Pause();
     void UnPause();
     // Plays `clip` once over whatever this source plays, at volume() * volumeScale.
-    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
     bool isPlaying() const;
     double time() const;  // seconds into the clip
 
@@ -61,7 +61,10 @@ private:
     std::shared_ptr<AudioClip> _clip;
     std::shared_ptr<AudioMixerGroup> _group;
     std::unique_ptr<AudioVoice> _voice;
-    struct OneShot { std::unique_ptr<AudioVoice> voice; float scale; };
+    struct OneShot {
+        std::unique_ptr<AudioVoice> voice;
+        float scale;
+    };
     std::vector<OneShot> _oneShots;
     float _volume = 1.0f, _pitch = 1.0f;
     bool _mute = false, _loop = false, _playOnAwake = true, _paused = false;

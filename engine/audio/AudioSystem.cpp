@@ -59,7 +59,9 @@ void AudioSystem::ResetState() {
     _masterVolume = 1.0f;
 }
 
-bool AudioSystem::silent() const { return _backend->silent(); }
+bool AudioSystem::silent() const {
+    return _backend->silent();
+}
 
 void AudioSystem::SetMasterVolume(float volume) {
     _masterVolume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
@@ -79,7 +81,9 @@ void AudioSystem::Register(AudioSource* source) {
     if (std::find(_sources.begin(), _sources.end(), source) == _sources.end()) _sources.push_back(source);
 }
 
-void AudioSystem::Unregister(AudioSource* source) { std::erase(_sources, source); }
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase(_sources, source);
+}
 
 void AudioSystem::EndFrame() {
     const float dt = _paused ? 0.0f : Time::unscaledDeltaTime();

@@ -23,14 +23,18 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     auto* reader = static_cast<MemoryReader*>(source);
     const auto size = ogg_int64_t(reader->bytes->size());
     ogg_int64_t target = offset;
-    if (whence == SEEK_CUR) target += ogg_int64_t(reader->position);
-    else if (whence == SEEK_END) target += size;
+    if (whence == SEEK_CUR)
+        target += ogg_int64_t(reader->position);
+    else if (whence == SEEK_END)
+        target += size;
     if (target < 0 || target > size) return -1;
     reader->position = size_t(target);
     return 0;
 }
 
-long TellMemory(void* source) { return long(static_cast<MemoryReader*>(source)->position); }
+long TellMemory(void* source) {
+    return long(static_cast<MemoryReader*>(source)->position);
+}
 
 const ov_callbacks kMemoryCallbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};
 
@@ -41,10 +45,11 @@ int64_t ReadFrames(OggVorbis_File& file, int channels, int16_t* out, int64_t max
     int holes = 0;
     while (frames < maxFrames) {
         const long wanted = long(std::min<int64_t>(maxFrames - frames, 4096) * channels * 2);
-        const long got = ov_read(&file, reinterpret_cast<char*>(out + frames * channels), int(wanted), 0, 2, 1, &section);
+        const long got =
+            ov_read(&file, reinterpret_cast<char*>(out + frames * channels), int(wanted), 0, 2, 1, &section);
         if (got == OV_HOLE && ++holes < 8) continue;  // a damaged page: skip it
         if (got <= 0) break;
-        frames += got / (2 * channels);
+        frames += int64_t(got) / (2 * int64_t(channels));
     }
     return frames;
 }
@@ -115,7 +120,9 @@ int64_t OggStream::Read(int16_t* out, int64_t maxFrames) {
     return ReadFrames(*static_cast<OggVorbis_File*>(_file), _channels, out, maxFrames);
 }
 
-void OggStream::Rewind() { SeekFrame(0); }
+void OggStream::Rewind() {
+    SeekFrame(0);
+}
 
 void OggStream::SeekFrame(int64_t frame) {
     if (_file) ov_pcm_seek(static_cast<OggVorbis_File*>(_file), frame < 0 ? 0 : frame);

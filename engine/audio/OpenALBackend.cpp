@@ -22,7 +22,9 @@ namespace {
 constexpr int kStreamBuffers = 4;
 constexpr int64_t kStreamBufferFrames = 8192;  // ~0.19 s at 44.1 kHz; four of them ride out a slow frame
 
-ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+ALenum FormatOf(int channels) {
+    return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
 
 // The clip's samples in an OpenAL buffer, made once and kept with the clip.
 ALuint BufferFor(const AudioClip& clip) {
@@ -78,8 +80,10 @@ public:
 
     void SetPaused(bool paused) override {
         if (!playing()) return;
-        if (paused) alSourcePause(_source);
-        else if (State() == AL_PAUSED) alSourcePlay(_source);
+        if (paused)
+            alSourcePause(_source);
+        else if (State() == AL_PAUSED)
+            alSourcePlay(_source);
         _paused = paused;
     }
     void SetGain(float gain) override { alSourcef(_source, AL_GAIN, std::max(gain, 0.0f)); }

@@ -53,6 +53,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateSilentBackend() { return std::make_unique<SilentBackend>(); }
+std::unique_ptr<AudioBackend> CreateSilentBackend() {
+    return std::make_unique<SilentBackend>();
+}
 
 }  // namespace engine

@@ -10,8 +10,12 @@ namespace {
 
 constexpr uint16_t kFormatPcm = 1, kFormatFloat = 3, kFormatExtensible = 0xFFFE;
 
-uint32_t ReadU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t ReadU16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t ReadU16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 int16_t ConvertSample(const uint8_t* p, int bits, bool isFloat) {
     if (isFloat) {
@@ -21,10 +25,14 @@ int16_t ConvertSample(const uint8_t* p, int bits, bool isFloat) {
         return int16_t(std::lround(std::clamp(f, -1.0f, 1.0f) * 32767.0f));
     }
     switch (bits) {
-        case 8: return int16_t((int(p[0]) - 128) << 8);
-        case 16: return int16_t(ReadU16(p));
-        case 24: return int16_t(ReadU16(p + 1));
-        default: return int16_t(ReadU16(p + 2));  // 32-bit: keep the top 16 bits
+        case 8:
+            return int16_t((int(p[0]) - 128) << 8);
+        case 16:
+            return int16_t(ReadU16(p));
+        case 24:
+            return int16_t(ReadU16(p + 1));
+        default:
+            return int16_t(ReadU16(p + 2));  // 32-bit: keep the top 16 bits
     }
 }
 
@@ -36,7 +44,8 @@ struct Format {
 }  // namespace
 
 bool LooksLikeWav(const std::vector<uint8_t>& bytes) {
-    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
+    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+           std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
 }
 
 DecodedAudio DecodeWav(const std::vector<uint8_t>& bytes) {
@@ -66,7 +75,8 @@ DecodedAudio DecodeWav(const std::vector<uint8_t>& bytes) {
         if (size > bytes.size()) break;
     }
     const bool isFloat = format.tag == kFormatFloat && format.bits == 32;
-    const bool isPcm = format.tag == kFormatPcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+    const bool isPcm =
+        format.tag == kFormatPcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
     if (!isFloat && !isPcm) {
         out.error = format.tag == 0 ? "no format chunk" : "unsupported sample format";
         return out;

@@ -61,7 +61,9 @@ bool DefaultOpener(const std::string& url) {
     return false;
 }
 
-bool HasWindowSystem() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool HasWindowSystem() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 }  // namespace
 
@@ -72,7 +74,9 @@ std::string Device::SystemLocale() {
     return "en";
 }
 
-void Device::SetLocaleOverride(std::optional<std::string> locale) { State().localeOverride = std::move(locale); }
+void Device::SetLocaleOverride(std::optional<std::string> locale) {
+    State().localeOverride = std::move(locale);
+}
 
 void Device::Quit() {
     SDL_Event quit{};
@@ -80,7 +84,9 @@ void Device::Quit() {
     EventPump::Dispatch(quit);
 }
 
-bool Device::quitRequested() { return EventPump::quitRequested(); }
+bool Device::quitRequested() {
+    return EventPump::quitRequested();
+}
 
 void Device::SetClipboardText(const std::string& text) {
     State().headlessClipboard = text;
@@ -103,20 +109,24 @@ bool Device::IsSafeUrl(const std::string& url) {
         if (c <= 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
     std::string lower = url.substr(0, 8);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    const bool web = (lower.rfind("https://", 0) == 0 && url.size() > 8) || (lower.rfind("http://", 0) == 0 && url.size() > 7);
+    const bool web =
+        (lower.rfind("https://", 0) == 0 && url.size() > 8) || (lower.rfind("http://", 0) == 0 && url.size() > 7);
     const bool mail = lower.rfind("mailto:", 0) == 0 && url.size() > 7;
     return web || mail;
 }
 
 bool Device::OpenURL(const std::string& url) {
     if (!IsSafeUrl(url)) {
-        Log::Error("Device: refused to open \"" + url.substr(0, 200) + "\": only http, https and mailto addresses open");
+        Log::Error("Device: refused to open \"" + url.substr(0, 200) +
+                   "\": only http, https and mailto addresses open");
         return false;
     }
     return State().opener ? State().opener(url) : DefaultOpener(url);
 }
 
-void Device::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
+void Device::SetUrlOpener(UrlOpener opener) {
+    State().opener = std::move(opener);
+}
 
 bool Device::ShareText(const std::string& subject, const std::string& text, const std::string& chooserTitle) {
     SetClipboardText(text);
@@ -125,6 +135,8 @@ bool Device::ShareText(const std::string& subject, const std::string& text, cons
     return true;
 }
 
-void Device::Reset() { State() = DeviceState(); }
+void Device::Reset() {
+    State() = DeviceState();
+}
 
 }  // namespace engine

@@ -83,19 +83,31 @@ void Input::Uninstall() {
     installed.reset();
 }
 
-bool Input::installed() { return Installed() != nullptr; }
+bool Input::installed() {
+    return Installed() != nullptr;
+}
 
 void Input::Reset() {
     Raw().Clear();
     ReportedAxes().clear();
 }
 
-InputState& Input::state() { return State(); }
+InputState& Input::state() {
+    return State();
+}
 
-bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
-bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
-bool Input::anyKeyDown() { return State().anyKeyDown(); }
+bool Input::GetKey(KeyCode key) {
+    return State().GetKey(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return State().GetKeyDown(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return State().GetKeyUp(key);
+}
+bool Input::anyKeyDown() {
+    return State().anyKeyDown();
+}
 
 float Input::GetAxisRaw(const std::string& name) {
     if (auto value = State().GetAxisRaw(name)) return *value;
@@ -103,33 +115,75 @@ float Input::GetAxisRaw(const std::string& name) {
     return 0.0f;
 }
 
-bool Input::GetJoystickButton(int button) { return State().GetJoystickButton(button); }
-bool Input::GetJoystickButtonDown(int button) { return State().GetJoystickButtonDown(button); }
-bool Input::gamepadConnected() { return State().gamepadConnected(); }
-glm::vec3 Input::acceleration() { return State().acceleration(); }
+bool Input::GetJoystickButton(int button) {
+    return State().GetJoystickButton(button);
+}
+bool Input::GetJoystickButtonDown(int button) {
+    return State().GetJoystickButtonDown(button);
+}
+bool Input::gamepadConnected() {
+    return State().gamepadConnected();
+}
+glm::vec3 Input::acceleration() {
+    return State().acceleration();
+}
 
-bool Input::multiTouchEnabled() { return State().multiTouchEnabled(); }
-void Input::SetMultiTouchEnabled(bool enabled) { State().SetMultiTouchEnabled(enabled); }
-int Input::touchCount() { return int(State().touches().size()); }
+bool Input::multiTouchEnabled() {
+    return State().multiTouchEnabled();
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().SetMultiTouchEnabled(enabled);
+}
+int Input::touchCount() {
+    return int(State().touches().size());
+}
 Touch Input::GetTouch(int index) {
     const auto& touches = State().touches();
     if (index < 0 || index >= int(touches.size())) return Touch{};
     return touches[size_t(index)];
 }
-const std::vector<Touch>& Input::touches() { return State().touches(); }
-const std::vector<Touch>& Input::pointers() { return State().pointers(); }
-glm::vec2 Input::mousePosition() { return State().mousePosition(); }
-bool Input::GetMouseButton(int button) { return State().GetMouseButton(button); }
-bool Input::GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
-bool Input::GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }
+const std::vector<Touch>& Input::touches() {
+    return State().touches();
+}
+const std::vector<Touch>& Input::pointers() {
+    return State().pointers();
+}
+glm::vec2 Input::mousePosition() {
+    return State().mousePosition();
+}
+bool Input::GetMouseButton(int button) {
+    return State().GetMouseButton(button);
+}
+bool Input::GetMouseButtonDown(int button) {
+    return State().GetMouseButtonDown(button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return State().GetMouseButtonUp(button);
+}
 
-void Input::InjectKey(KeyCode key, bool down) { State().SetKey(key, down); }
-void Input::InjectJoystickButton(int button, bool down) { State().SetGamepadButton(button, down); }
-void Input::InjectAxis(const std::string& name, std::optional<float> value) { State().OverrideAxis(name, value); }
-void Input::InjectAcceleration(std::optional<glm::vec3> g) { State().OverrideAcceleration(g); }
-void Input::InjectTouchDown(int fingerId, glm::vec2 position) { State().FingerDown(fingerId, position); }
-void Input::InjectTouchMove(int fingerId, glm::vec2 position) { State().FingerMove(fingerId, position); }
-void Input::InjectTouchUp(int fingerId, glm::vec2 position) { State().FingerUp(fingerId, position); }
-void Input::CommitFrame(float dt) { State().Commit(dt); }
+void Input::InjectKey(KeyCode key, bool down) {
+    State().SetKey(key, down);
+}
+void Input::InjectJoystickButton(int button, bool down) {
+    State().SetGamepadButton(button, down);
+}
+void Input::InjectAxis(const std::string& name, std::optional<float> value) {
+    State().OverrideAxis(name, value);
+}
+void Input::InjectAcceleration(std::optional<glm::vec3> g) {
+    State().OverrideAcceleration(g);
+}
+void Input::InjectTouchDown(int fingerId, glm::vec2 position) {
+    State().FingerDown(fingerId, position);
+}
+void Input::InjectTouchMove(int fingerId, glm::vec2 position) {
+    State().FingerMove(fingerId, position);
+}
+void Input::InjectTouchUp(int fingerId, glm::vec2 position) {
+    State().FingerUp(fingerId, position);
+}
+void Input::CommitFrame(float dt) {
+    State().Commit(dt);
+}
 
 }  // namespace engine

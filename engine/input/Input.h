@@ -27,8 +27,8 @@ public:
     static void Reset();
 
     static bool GetKey(KeyCode key);
-    static bool GetKeyDown(KeyCode key);   // went down since the last frame
-    static bool GetKeyUp(KeyCode key);     // went up since the last frame
+    static bool GetKeyDown(KeyCode key);  // went down since the last frame
+    static bool GetKeyUp(KeyCode key);    // went up since the last frame
     static bool anyKeyDown();
     // "Horizontal" or "Vertical": -1, 0 or 1 from keys, the stick's value from a pad.
     // An unknown name reads 0 and is logged once.

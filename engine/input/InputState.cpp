@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float Stronger(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
 
 float DeadZoned(float value) {
     const float magnitude = std::fabs(value);
@@ -55,8 +57,8 @@ bool InputState::IsIgnored(int fingerId) const {
 }
 
 void InputState::FingerDown(int fingerId, glm::vec2 position) {
-    const bool othersDown = std::any_of(_fingers.begin(), _fingers.end(),
-                                        [](const auto& f) { return !f.second.ended; });
+    const bool othersDown =
+        std::any_of(_fingers.begin(), _fingers.end(), [](const auto& f) { return !f.second.ended; });
     if (!_multiTouch && othersDown) {
         if (!IsIgnored(fingerId)) _ignoredFingers.push_back(fingerId);
         return;
@@ -82,8 +84,10 @@ void InputState::FingerUp(int fingerId, glm::vec2 position, bool canceled) {
     it->second.position = position;
     it->second.ended = true;
     it->second.canceled = canceled;
-    if (canceled) PointerInput::Cancel(fingerId);
-    else PointerInput::Up(fingerId, position);
+    if (canceled)
+        PointerInput::Cancel(fingerId);
+    else
+        PointerInput::Up(fingerId, position);
 }
 
 void InputState::CancelPointers() {
@@ -128,11 +132,15 @@ void InputState::SetSensorAcceleration(glm::vec3 g) {
 }
 
 void InputState::OverrideAxis(const std::string& name, std::optional<float> value) {
-    if (value) _axisOverrides[name] = std::clamp(*value, -1.0f, 1.0f);
-    else _axisOverrides.erase(name);
+    if (value)
+        _axisOverrides[name] = std::clamp(*value, -1.0f, 1.0f);
+    else
+        _axisOverrides.erase(name);
 }
 
-void InputState::OverrideAcceleration(std::optional<glm::vec3> g) { _accelerationOverride = g; }
+void InputState::OverrideAcceleration(std::optional<glm::vec3> g) {
+    _accelerationOverride = g;
+}
 
 void InputState::CommitFingers(std::map<int, Finger>& fingers, std::vector<Touch>& out) {
     out.clear();
@@ -183,9 +191,12 @@ void InputState::Commit(float dt) {
     _pointers.insert(_pointers.end(), mouse.begin(), mouse.end());
 
     _standIn.Advance(TiltTarget(), dt);
-    if (_accelerationOverride) _acceleration = *_accelerationOverride;
-    else if (_sensorSeen) _acceleration = _sensor;
-    else _acceleration = _standIn.acceleration();
+    if (_accelerationOverride)
+        _acceleration = *_accelerationOverride;
+    else if (_sensorSeen)
+        _acceleration = _sensor;
+    else
+        _acceleration = _standIn.acceleration();
 }
 
 void InputState::Clear() {

@@ -74,7 +74,7 @@ private:
     struct Finger {
         glm::vec2 position{0.0f};
         glm::vec2 reported{0.0f};
-        bool began = true;   // not yet reported as Began
+        bool began = true;  // not yet reported as Began
         bool ended = false;
         bool canceled = false;
     };
@@ -86,7 +86,7 @@ private:
     static void CommitFingers(std::map<int, Finger>& fingers, std::vector<Touch>& out);
     bool IsIgnored(int fingerId) const;
 
-    std::bitset<kKeyCodeCount> _held, _down, _up;            // what the frame reads
+    std::bitset<kKeyCodeCount> _held, _down, _up;  // what the frame reads
     std::bitset<kKeyCodeCount> _liveHeld, _pendingDown, _pendingUp;
     std::array<bool, kGamepadButtonCount> _pad{}, _padDown{}, _padUp{};
     std::array<bool, kGamepadButtonCount> _livePad{}, _pendingPadDown{}, _pendingPadUp{};
@@ -94,7 +94,7 @@ private:
     bool _padConnected = false;
 
     std::map<int, Finger> _fingers;
-    std::vector<int> _ignoredFingers;  // extra fingers while multi-touch is off
+    std::vector<int> _ignoredFingers;    // extra fingers while multi-touch is off
     std::map<int, Finger> _mouseFinger;  // at most one entry, kMousePointerId
     std::vector<Touch> _touches, _pointers;
     bool _multiTouch = true;

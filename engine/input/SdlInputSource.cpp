@@ -23,28 +23,41 @@ glm::vec2 WindowSize(Uint32 windowId) {
 
 int MouseButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 GamepadAxis PadAxis(Uint8 sdlAxis) {
     switch (sdlAxis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
-        case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
-        case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
-        case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::TriggerLeft;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::TriggerRight;
-        default: return GamepadAxis::Count;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return GamepadAxis::TriggerLeft;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return GamepadAxis::TriggerRight;
+        default:
+            return GamepadAxis::Count;
     }
 }
 
 }  // namespace
 
-SdlInputSource::~SdlInputSource() { CloseDevices(); }
+SdlInputSource::~SdlInputSource() {
+    CloseDevices();
+}
 
 void SdlInputSource::OpenDevices() {
     if (_subsystems) return;
@@ -113,9 +126,12 @@ void SdlInputSource::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: {
             const glm::vec2 position = glm::vec2(event.tfinger.x, event.tfinger.y) * WindowSize(event.tfinger.windowID);
             const int id = int(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) _state.FingerDown(id, position);
-            else if (event.type == SDL_FINGERMOTION) _state.FingerMove(id, position);
-            else _state.FingerUp(id, position);
+            if (event.type == SDL_FINGERDOWN)
+                _state.FingerDown(id, position);
+            else if (event.type == SDL_FINGERMOTION)
+                _state.FingerMove(id, position);
+            else
+                _state.FingerUp(id, position);
             break;
         }
         case SDL_SENSORUPDATE:
@@ -183,9 +199,10 @@ void SdlInputSource::HandleController(const SDL_Event& event) {
         }
         case SDL_CONTROLLERAXISMOTION:
             if (event.caxis.which != _controllerId) break;
-            _state.SetGamepadAxis(PadAxis(event.caxis.axis),
-                                  event.caxis.axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT ? event.caxis.value / 32767.0f
-                                                                                     : event.caxis.value / 32768.0f);
+            // Triggers run 0..32767, sticks -32768..32767.
+            _state.SetGamepadAxis(
+                PadAxis(event.caxis.axis),
+                float(event.caxis.value) / (event.caxis.axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 32767.0f : 32768.0f));
             break;
         default:
             break;

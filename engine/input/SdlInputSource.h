@@ -24,9 +24,9 @@ private:
     void OpenAccelerometer();
 
     InputState& _state;
-    void* _controller = nullptr;   // SDL_GameController*
-    int _controllerId = -1;        // instance id of the open pad
-    void* _sensor = nullptr;       // SDL_Sensor*
+    void* _controller = nullptr;  // SDL_GameController*
+    int _controllerId = -1;       // instance id of the open pad
+    void* _sensor = nullptr;      // SDL_Sensor*
     int _sensorId = -1;
     bool _subsystems = false;
     bool _paused = false;

@@ -156,10 +156,14 @@ void main() {
         vec4 tinted = t * vColor;
         float grey = dot(tinted.rgb, vec3(0.299, 0.587, 0.114));
         c = vec4(vec3(grey), tinted.a);
-    } else {
+    } else if (vMode < 4.5) {
         float r = length(vUv * 2.0 - 1.0);
         float edge = vMode < 3.5 ? 1.0 - smoothstep(0.55, 1.0, r) : 1.0 - smoothstep(0.0, 1.0, r);
         c = vec4(vColor.rgb, vColor.a * edge);
+    } else if (vMode < 5.5) {
+        c = vColor;
+    } else {
+        c = vec4(vec3(dot(vColor.rgb, vec3(0.299, 0.587, 0.114))), vColor.a);
     }
     if (c.a <= 0.002) discard;
     fragColor = c;

@@ -16,5 +16,9 @@ constexpr float kSpriteAlphaOnly = 1.0f;   // glyph coverage in the red channel
 constexpr float kSpriteGreyscale = 2.0f;   // the locked-item look
 constexpr float kSpriteSoftDisc = 3.0f;    // particles: a round, soft-edged dot, no texture
 constexpr float kSpriteShadowBlob = 4.0f;  // drop shadows: a wide, very soft dark disc
+// Plain colour, no texture (UI quads on the white texture): like the discs, these never
+// break a batch, so panels, bars and text interleave in one draw.
+constexpr float kSpriteFlat = 5.0f;
+constexpr float kSpriteFlatGreyscale = 6.0f;
 
 }  // namespace engine::shaders

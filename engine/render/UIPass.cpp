@@ -6,6 +6,7 @@
 
 #include "engine/render/GL.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/render/UIDrawListProvider.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace {
 
 float ModeOf(const UIQuad& q) {
     if (q.alphaOnlyTexture) return shaders::kSpriteAlphaOnly;
+    if (q.texture == TextureRegistry::White) return q.greyscale ? shaders::kSpriteFlatGreyscale : shaders::kSpriteFlat;
     if (q.greyscale) return shaders::kSpriteGreyscale;
     return shaders::kSpriteTextured;
 }

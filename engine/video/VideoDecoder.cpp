@@ -22,7 +22,7 @@ struct VideoDecoder::State {
     double length = 0.0;
     double frameRate = 0.0;
     double timeBase = 0.0;
-    bool drained = false;   // the demuxer ran out; the decoder is being flushed
+    bool drained = false;  // the demuxer ran out; the decoder is being flushed
 
     ~State() {
         sws_freeContext(scaler);
@@ -46,12 +46,24 @@ std::string AvError(int code) {
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
-bool VideoDecoder::isOpen() const { return _state != nullptr; }
-void VideoDecoder::Close() { _state.reset(); }
-double VideoDecoder::length() const { return _state ? _state->length : 0.0; }
-double VideoDecoder::frameRate() const { return _state ? _state->frameRate : 0.0; }
-int VideoDecoder::width() const { return _state ? _state->codec->width : 0; }
-int VideoDecoder::height() const { return _state ? _state->codec->height : 0; }
+bool VideoDecoder::isOpen() const {
+    return _state != nullptr;
+}
+void VideoDecoder::Close() {
+    _state.reset();
+}
+double VideoDecoder::length() const {
+    return _state ? _state->length : 0.0;
+}
+double VideoDecoder::frameRate() const {
+    return _state ? _state->frameRate : 0.0;
+}
+int VideoDecoder::width() const {
+    return _state ? _state->codec->width : 0;
+}
+int VideoDecoder::height() const {
+    return _state ? _state->codec->height : 0;
+}
 
 bool VideoDecoder::Open(const std::string& path, std::string& error) {
     // FFmpeg would print a line for every damaged packet; our own log says what matters, once.
@@ -79,15 +91,18 @@ bool VideoDecoder::Open(const std::string& path, std::string& error) {
         error = "the decoder would not open";
         return false;
     }
-    if (state->codec->width <= 0 || state->codec->height <= 0 || state->codec->width > 8192 || state->codec->height > 8192) {
+    if (state->codec->width <= 0 || state->codec->height <= 0 || state->codec->width > 8192 ||
+        state->codec->height > 8192) {
         error = "implausible picture size";
         return false;
     }
     state->timeBase = av_q2d(stream->time_base);
     const AVRational rate = av_guess_frame_rate(state->format, stream, nullptr);
     state->frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) state->length = double(stream->duration) * state->timeBase;
-    else if (state->format->duration > 0) state->length = double(state->format->duration) / AV_TIME_BASE;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        state->length = double(stream->duration) * state->timeBase;
+    else if (state->format->duration > 0)
+        state->length = double(state->format->duration) / AV_TIME_BASE;
     if (!std::isfinite(state->length) || state->length <= 0.0) {
         error = "the file does not say how long it is";
         return false;
@@ -110,8 +125,8 @@ bool VideoDecoder::ReceiveFrame(ImageData& image, double& seconds) {
     State& s = *_state;
     if (avcodec_receive_frame(s.codec, s.frame) < 0) return false;
     const int w = s.frame->width, h = s.frame->height;
-    s.scaler = sws_getCachedContext(s.scaler, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_RGBA,
-                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.scaler = sws_getCachedContext(s.scaler, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_RGBA, SWS_BILINEAR,
+                                    nullptr, nullptr, nullptr);
     if (!s.scaler) return false;
     image.width = w;
     image.height = h;

@@ -19,7 +19,7 @@ public:
     void Close();
     bool isOpen() const;
 
-    double length() const;       // seconds
+    double length() const;  // seconds
     double frameRate() const;
     int width() const;
     int height() const;

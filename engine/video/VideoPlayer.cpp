@@ -35,9 +35,15 @@ void VideoPlayer::SetUrl(const std::string& url) {
     _length = _decoder->length();
 }
 
-bool VideoPlayer::isPrepared() const { return _decoder->isOpen(); }
-int VideoPlayer::width() const { return _decoder->width(); }
-int VideoPlayer::height() const { return _decoder->height(); }
+bool VideoPlayer::isPrepared() const {
+    return _decoder->isOpen();
+}
+int VideoPlayer::width() const {
+    return _decoder->width();
+}
+int VideoPlayer::height() const {
+    return _decoder->height();
+}
 
 void VideoPlayer::Play() {
     if (!_decoder->isOpen()) return;
@@ -47,7 +53,9 @@ void VideoPlayer::Play() {
     if (_frame == 0) ShowFramesUpTo(0.0);  // the first picture shows at once
 }
 
-void VideoPlayer::Pause() { _playing = false; }
+void VideoPlayer::Pause() {
+    _playing = false;
+}
 
 void VideoPlayer::Stop() {
     _playing = _ended = false;
@@ -104,8 +112,10 @@ void VideoPlayer::ShowFramesUpTo(double seconds) {
 }
 
 void VideoPlayer::Upload() {
-    if (_texture) TextureRegistry::Update(_texture, _image);
-    else _texture = TextureRegistry::Create(_image);
+    if (_texture)
+        TextureRegistry::Update(_texture, _image);
+    else
+        _texture = TextureRegistry::Create(_image);
 }
 
 void VideoPlayer::OnDestroy() {

@@ -27,11 +27,11 @@ public:
     bool isLooping() const { return _looping; }
     void SetLooping(bool loop) { _looping = loop; }
 
-    double length() const { return _length; }   // seconds; 0 when there is no usable video
+    double length() const { return _length; }  // seconds; 0 when there is no usable video
     bool isPrepared() const;
     bool isPlaying() const { return _playing; }
     double time() const { return _time; }
-    long frame() const { return _frame; }        // frames shown so far, from 0
+    long frame() const { return _frame; }  // frames shown so far, from 0
     int width() const;
     int height() const;
     // The texture the frames go to (TextureRegistry); 0 (white) until the first frame.
@@ -39,7 +39,7 @@ public:
 
     void Play();
     void Pause();
-    void Stop();   // back to the start
+    void Stop();  // back to the start
 
     // Raised when a video reaches its end (each time round when looping).
     Event<> loopPointReached;

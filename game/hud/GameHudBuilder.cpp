@@ -41,8 +41,8 @@ void WireHold(engine::Button& button, GUIManager& hud, void (GUIManager::*hold)(
 }
 
 void PedalButtons(engine::Transform& panel, GUIManager& hud) {
-    auto& brake = ControlButton(panel, "BrakeButton", "UI/Arrow", -90.0f, Anchor::BottomRight, {-430, 150}, 230);
-    auto& throttle = ControlButton(panel, "ThrottleButton", "UI/Arrow", 90.0f, Anchor::BottomRight, {-170, 190}, 260);
+    auto& brake = ControlButton(panel, "BrakeButton", "\u25BC", Anchor::BottomRight, {-430, 150}, 230);
+    auto& throttle = ControlButton(panel, "ThrottleButton", "\u25B2", Anchor::BottomRight, {-170, 190}, 260);
     WireHold(brake, hud, &GUIManager::OnBrakeHold);
     WireHold(throttle, hud, &GUIManager::OnThrottleHold);
 }
@@ -73,8 +73,8 @@ GameHud GameHudBuilder::Build(engine::Transform& canvas) {
     manager.CheckpointGUI.Reset(&Banner(at, "CheckpointGUI", "CHECKPOINT", 330, Colours::Good));
 
     auto& buttons = Screen(at, "InputButtons");
-    auto& back = ControlButton(buttons.transform(), "LeanBackButton", "UI/Arrow", 180.0f, Anchor::BottomLeft, {170, 170}, 230);
-    auto& forward = ControlButton(buttons.transform(), "LeanForwardButton", "UI/Arrow", 0.0f, Anchor::BottomLeft, {430, 170}, 230);
+    auto& back = ControlButton(buttons.transform(), "LeanBackButton", "\u25C0", Anchor::BottomLeft, {170, 170}, 230);
+    auto& forward = ControlButton(buttons.transform(), "LeanForwardButton", "\u25B6", Anchor::BottomLeft, {430, 170}, 230);
     WireHold(back, manager, &GUIManager::OnLeftHold);
     WireHold(forward, manager, &GUIManager::OnRightHold);
     PedalButtons(buttons.transform(), manager);

@@ -81,15 +81,13 @@ engine::Button& Button(engine::Transform& parent, const std::string& name, const
     return button;
 }
 
-engine::Button& ControlButton(engine::Transform& parent, const std::string& name, const char* symbol, float rotation,
+engine::Button& ControlButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
                               glm::vec2 anchor, glm::vec2 offset, float diameter) {
     engine::Image& image = Panel(parent, name, anchor, offset, {diameter, diameter}, Colours::Control, "UI/Circle");
     auto& button = image.gameObject().AddComponent<engine::Button>();
     button.targetGraphic.Reset(&image);
-    engine::Image& icon = Panel(image.transform(), "Symbol", Anchor::Centre, {0, 0}, glm::vec2(diameter * 0.5f),
-                                {1, 1, 1, 0.9f}, symbol);
-    icon.raycastTarget = false;
-    icon.transform().SetLocalEulerAngles({0.0f, 0.0f, rotation});
+    ValueLabel(image.transform(), "Symbol", glyph, Anchor::Centre, {0, 0}, glm::vec2(diameter * 0.8f), diameter * 0.42f,
+               {1, 1, 1, 0.9f});
     return button;
 }
 

@@ -62,8 +62,8 @@ engine::Text& ValueLabel(engine::Transform& parent, const std::string& name, con
 // A button with a word label (empty key: no label).
 engine::Button& Button(engine::Transform& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
                        glm::vec2 offset, glm::vec2 size, glm::vec4 colour, float fontSize = 44.0f);
-// A round control button with a symbol drawn from the sprite kit, turned by `rotation` degrees.
-engine::Button& ControlButton(engine::Transform& parent, const std::string& name, const char* symbol, float rotation,
+// A round control button showing a symbol glyph (arrows and triangles from the UI font).
+engine::Button& ControlButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
                               glm::vec2 anchor, glm::vec2 offset, float diameter);
 // A 0..1 slider with a fill and a knob.
 engine::Slider& Slider(engine::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,

@@ -33,7 +33,6 @@ void ResetProcessState() {
     engine::Input::Reset();
     engine::AudioSystem::Get().ResetState();
     engine::AudioMixer::ClearLoaded();
-    engine::Device::Reset();
     engine::RenderSettings::Reset();
     engine::CanvasSystem::Reset();
 

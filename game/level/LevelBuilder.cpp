@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/TerrainStripCollider.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TerrainStrip.h"
 #include "game/infrastructure/UniqueId.h"
+#include "game/level/LevelAssetCache.h"
 #include "game/level/LevelLooks.h"
 #include "game/level/platforms/PlatformBuilder.h"
 #include "game/riding/Checkpoint.h"
@@ -42,6 +44,11 @@ std::string RootName(int index) {
 
 SceneObject& Group(Transform& root, const char* name) { return SceneObject::Create(name, &root); }
 
+void AddPart(Transform& parent, const char* name, engine::Mesh mesh, std::shared_ptr<engine::Material> material) {
+    auto& part = SceneObject::Create(name, &parent);
+    part.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)), std::move(material));
+}
+
 void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook& look) {
     auto& group = Group(root, "Ground");
     int i = 0;
@@ -58,9 +65,35 @@ void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook&
         float top = strip.points.front().y;
         for (const auto& p : strip.points) top = std::min(top, p.y);
         mesh.depthBelow = std::max(2.0f, top - strip.bottom);
-        ground.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::TerrainStrip::Build(mesh)),
-                                                  look.ground);
+        engine::TerrainMeshes parts = engine::TerrainStrip::BuildParts(mesh);
+        AddPart(ground.transform(), "Body", std::move(parts.body), look.ground);
+        AddPart(ground.transform(), "Edge", std::move(parts.edge), look.groundEdge);
+        AddPart(ground.transform(), "Surface", std::move(parts.surface), look.groundTop);
     }
+}
+
+// Hills, trees and rocks in layers behind the track, for the parallax.
+void BuildBackdrop(Transform& root, const LevelDefinition& level, const ThemeLook& look, int index) {
+    engine::BackdropSettings settings;
+    settings.xMin = level.startPosition.x - 40.0f;
+    settings.xMax = level.finish.position.x + 60.0f;
+    settings.baseY = -3.0f;
+    settings.seed = 3 + static_cast<uint32_t>(index);
+    settings.palette.hillNear = look.hillNear;
+    settings.palette.hillFar = look.hillFar;
+    settings.palette.treeCrown = look.treeCrown;
+    // The scenery is the same on every load of the scene: its meshes are made once.
+    LevelAssetCache::BackdropKey key{settings.seed, settings.xMin, settings.xMax};
+    auto* meshes = LevelAssetCache::Backdrop(key);
+    if (!meshes) {
+        std::vector<std::shared_ptr<const engine::Mesh>> made;
+        for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
+            made.push_back(std::make_shared<const engine::Mesh>(std::move(layer.mesh)));
+        meshes = &LevelAssetCache::StoreBackdrop(key, std::move(made));
+    }
+    auto& group = Group(root, "Backdrop");
+    for (const auto& mesh : *meshes)
+        SceneObject::Create("Layer", &group.transform()).AddComponent<engine::MeshRenderer>(mesh, look.backdrop);
 }
 
 void BuildObstacles(Transform& root, const LevelDefinition& level, const ThemeLook& look) {
@@ -118,7 +151,7 @@ void BuildDeathZones(Transform& root, const LevelDefinition& level, const ThemeL
 
 void BuildCheckpoints(Transform& root, const LevelDefinition& level, const ThemeLook& look, CheckpointHolder& holder) {
     auto& group = Group(root, "Checkpoints");
-    auto chime = engine::AudioClip::LoadResource("audio/checkpoint");
+    auto chime = LevelAssetCache::Clip("audio/checkpoint");
     int i = 0;
     for (const auto& c : level.checkpoints) {
         auto& gate = SceneObject::Create("Checkpoint " + std::to_string(i++), &group.transform());
@@ -191,6 +224,7 @@ BuiltLevel LevelBuilder::Build(int index, const LevelDefinition& level) {
     BuildCheckpoints(root.transform(), level, look, holder);
     BuildFinish(root.transform(), level, look, built);
     PlatformBuilder::Build(root.transform(), level, look);
+    BuildBackdrop(root.transform(), level, look, index);
     auto& props = Group(root.transform(), "Props");
     for (const auto& prop : level.props) LevelLooks::BuildProp(props.transform(), prop, look);
 

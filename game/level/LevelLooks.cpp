@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/ProceduralTextures.h"
 
 namespace game {
 
@@ -15,9 +16,19 @@ namespace {
 
 using engine::Material;
 
-ThemeLook MakeLook(glm::vec3 ground, glm::vec3 leaves, glm::vec3 rock, glm::vec3 water) {
+ThemeLook MakeLook(engine::GroundBody body, engine::GroundTop top, glm::vec3 tint, glm::vec3 leaves, glm::vec3 rock,
+                   glm::vec3 water, glm::vec3 hillNear, glm::vec3 hillFar) {
     ThemeLook look;
-    look.ground = Material::Lit("Ground", glm::vec4(ground, 1.0f));
+    engine::TextureId soil = engine::ProceduralTextures::BodyTexture(body);
+    engine::TextureId surface = engine::ProceduralTextures::TopTexture(top);
+    look.ground = Material::Lit("Ground", glm::vec4(tint, 1.0f), soil);
+    look.groundEdge = Material::Lit("Ground edge", glm::vec4(tint, 1.0f), soil);
+    look.groundEdge->topTexture = surface;
+    look.groundTop = Material::Lit("Ground top", glm::vec4(1.0f), surface);
+    look.backdrop = Material::Lit("Backdrop", glm::vec4(1.0f));
+    look.hillNear = hillNear;
+    look.hillFar = hillFar;
+    look.treeCrown = leaves;
     look.trunk = Material::Lit("Trunk", {0.40f, 0.27f, 0.16f, 1.0f});
     look.leaves = Material::Lit("Leaves", glm::vec4(leaves, 1.0f));
     look.rock = Material::Lit("Rock", glm::vec4(rock, 1.0f));
@@ -36,12 +47,20 @@ ThemeLook MakeLook(glm::vec3 ground, glm::vec3 leaves, glm::vec3 rock, glm::vec3
 }  // namespace
 
 const ThemeLook& LevelLooks::For(const std::string& theme) {
+    using B = engine::GroundBody;
+    using T = engine::GroundTop;
+    // Made on first use: the textures need the texture registry of the running process.
     static const std::map<std::string, ThemeLook> looks = {
-        {"jungle", MakeLook({0.42f, 0.30f, 0.18f}, {0.16f, 0.55f, 0.20f}, {0.45f, 0.45f, 0.42f}, {0.15f, 0.45f, 0.55f})},
-        {"lake", MakeLook({0.48f, 0.40f, 0.28f}, {0.22f, 0.52f, 0.30f}, {0.52f, 0.54f, 0.56f}, {0.20f, 0.45f, 0.75f})},
-        {"snow", MakeLook({0.85f, 0.88f, 0.93f}, {0.20f, 0.38f, 0.30f}, {0.55f, 0.58f, 0.62f}, {0.45f, 0.65f, 0.85f})},
-        {"meadow", MakeLook({0.50f, 0.38f, 0.22f}, {0.35f, 0.62f, 0.22f}, {0.55f, 0.52f, 0.48f}, {0.20f, 0.50f, 0.70f})},
-        {"dusk", MakeLook({0.35f, 0.25f, 0.22f}, {0.25f, 0.30f, 0.20f}, {0.38f, 0.34f, 0.36f}, {0.25f, 0.25f, 0.45f})},
+        {"jungle", MakeLook(B::Soil, T::Grass, {1.0f, 0.92f, 0.85f}, {0.16f, 0.55f, 0.20f}, {0.45f, 0.45f, 0.42f},
+                            {0.15f, 0.45f, 0.55f}, {0.18f, 0.42f, 0.16f}, {0.28f, 0.42f, 0.45f})},
+        {"lake", MakeLook(B::Rock, T::Grass, {1.0f, 1.0f, 1.0f}, {0.22f, 0.52f, 0.30f}, {0.52f, 0.54f, 0.56f},
+                          {0.20f, 0.45f, 0.75f}, {0.24f, 0.44f, 0.26f}, {0.32f, 0.42f, 0.58f})},
+        {"snow", MakeLook(B::Snow, T::Ice, {1.0f, 1.0f, 1.0f}, {0.20f, 0.38f, 0.30f}, {0.55f, 0.58f, 0.62f},
+                          {0.45f, 0.65f, 0.85f}, {0.80f, 0.84f, 0.90f}, {0.60f, 0.66f, 0.76f})},
+        {"meadow", MakeLook(B::Soil, T::Grass, {1.0f, 1.0f, 1.0f}, {0.35f, 0.62f, 0.22f}, {0.55f, 0.52f, 0.48f},
+                            {0.20f, 0.50f, 0.70f}, {0.34f, 0.56f, 0.22f}, {0.36f, 0.48f, 0.60f})},
+        {"dusk", MakeLook(B::Rock, T::Sand, {0.85f, 0.75f, 0.75f}, {0.25f, 0.30f, 0.20f}, {0.38f, 0.34f, 0.36f},
+                          {0.25f, 0.25f, 0.45f}, {0.28f, 0.22f, 0.26f}, {0.40f, 0.28f, 0.36f})},
     };
     auto it = looks.find(theme);
     return it != looks.end() ? it->second : looks.at("jungle");

@@ -17,7 +17,12 @@ class Transform;
 namespace game {
 
 struct ThemeLook {
-    std::shared_ptr<engine::Material> ground;
+    std::shared_ptr<engine::Material> ground;      // the terrain's front face
+    std::shared_ptr<engine::Material> groundEdge;  // the lip where the top frays into the body
+    std::shared_ptr<engine::Material> groundTop;   // the riding surface
+    std::shared_ptr<engine::Material> backdrop;
+    glm::vec3 hillNear{0.26f, 0.46f, 0.2f}, hillFar{0.3f, 0.4f, 0.56f};
+    glm::vec3 treeCrown{0.16f, 0.4f, 0.2f};
     std::shared_ptr<engine::Material> trunk;
     std::shared_ptr<engine::Material> leaves;
     std::shared_ptr<engine::Material> rock;

@@ -14,6 +14,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
+#include "game/menu/MenuSnapshot.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/BodyTrigger.h"
@@ -94,6 +95,7 @@ json LevelSnapshot::Facts() {
     facts["level"] = GameData::CurrentLevel;
     facts["vehicle"] = GameData::CurrentVehicle;
     facts["coins"] = GameData::GetTotalCoins();
+    facts["menu"] = MenuSnapshot::Facts();
     json unlocked = json::array();
     for (int i = 0; i < GameConstants::MaxLevelCount; ++i)
         if (GameData::GetLevelUnlockStatus(i) != 0) unlocked.push_back(i);

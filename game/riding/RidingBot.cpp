@@ -15,11 +15,13 @@ namespace {
 float Signed(float degrees) { return SmoothFollow::DeltaAngle(0.0f, degrees); }
 }  // namespace
 
-Motorcycle_Controller* RidingBot::Bike() const {
-    // The bike replaced at a respawn is marked dead at once; take the live one.
+Motorcycle_Controller* RidingBot::Bike() {
+    // A bike replaced at a respawn reads as dead at once; only then look for the new one.
+    if (_bike && !_bike->gameObject().IsMarkedForDestruction()) return _bike.Get();
+    _bike.Reset();
     for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
-        if (!bike->gameObject().IsMarkedForDestruction()) return bike;
-    return nullptr;
+        if (!bike->gameObject().IsMarkedForDestruction()) _bike.Reset(bike);
+    return _bike.Get();
 }
 
 float RidingBot::HeightAt(float x, bool& found) const {
@@ -48,6 +50,19 @@ float RidingBot::GroundAngleAt(float x) const {
     return glm::degrees(std::atan2(ahead - behind, 2.0f));
 }
 
+int RidingBot::BumpsAhead(float x, float distance) const {
+    // Slope sign changes of the ground ahead: a row of whoops shows as many in a short run.
+    int changes = 0, lastSign = 0;
+    for (float at = x; at < x + distance; at += 1.0f) {
+        if (!HasGroundAt(at) || !HasGroundAt(at + 1.0f)) continue;
+        float slope = GroundAngleAt(at);
+        int sign = slope > 5.0f ? 1 : slope < -5.0f ? -1 : 0;
+        if (sign != 0 && lastSign != 0 && sign != lastSign) ++changes;
+        if (sign != 0) lastSign = sign;
+    }
+    return changes;
+}
+
 void RidingBot::OnFrame() {
     Motorcycle_Controller* bike = Bike();
     if (!bike || !bike->body || !Motorcycle_Controller::isControllable) {
@@ -68,7 +83,12 @@ void RidingBot::OnFrame() {
     if (error > tolerance) horizontal = 1.0f;        // nose too high: lean forward
     else if (error < -tolerance) horizontal = -1.0f;  // nose too low: lean back
     engine::Input::InjectAxis("Horizontal", horizontal);
-    engine::Input::InjectAxis("Vertical", 1.0f);
+
+    // Whoops are ridden at a controlled speed, everything else flat out.
+    float speed = frame.velocity().x;
+    float limit = BumpsAhead(at.x, 16.0f) >= 3 ? calmSpeed : 1000.0f;
+    float vertical = speed < limit ? 1.0f : (speed > limit + 2.0f && !bike->inAir() ? -1.0f : 0.0f);
+    engine::Input::InjectAxis("Vertical", vertical);
 }
 
 void RidingBot::OnDisable() {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -21,19 +22,24 @@ public:
     float tolerance = 6.0f;
     // How far ahead (seconds of motion) the bot judges the spin.
     float lookAhead = 0.25f;
+    // Speed (m/s) the bot keeps through a row of bumps.
+    float calmSpeed = 10.0f;
 
     // The wanted frame angle at x: the slope of the ground under and ahead of the bike.
     float GroundAngleAt(float x) const;
     bool HasGroundAt(float x) const;
+    // How many times the ground's slope turns over in the `distance` metres after x.
+    int BumpsAhead(float x, float distance) const;
 
     void OnFrame() override;
     void OnDisable() override;
 
 private:
-    Motorcycle_Controller* Bike() const;
+    Motorcycle_Controller* Bike();
     float HeightAt(float x, bool& found) const;
 
     std::vector<std::vector<glm::vec2>> _strips;
+    engine::Ref<Motorcycle_Controller> _bike;
 };
 
 }  // namespace game

@@ -44,9 +44,13 @@ void VehicleManager::OnStart() {
 engine::SceneObject* VehicleManager::CreatePlayer() {
     LevelManager* level = LevelManager::Agent.Get();
     const engine::Template* bike = CurrentTemplate();
-    if (!level || !bike || !bike->IsSet()) {
-        engine::Log::Error("VehicleManager: no bike " + std::to_string(CurrentVehicle) +
-                           " or no level manager; nothing spawned");
+    if (!level) {
+        engine::Log::Error("VehicleManager: the scene has no level manager; nothing spawned");
+        return nullptr;
+    }
+    if (!bike || !bike->IsSet()) {
+        engine::Log::Error("VehicleManager: no bike " + std::to_string(CurrentVehicle) + " among " +
+                           std::to_string(mVehicles.size()) + " templates; nothing spawned");
         return nullptr;
     }
     const engine::Transform* start = level->StartPoint(level->CurrentLevel);

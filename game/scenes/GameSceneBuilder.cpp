@@ -20,6 +20,7 @@
 #include "game/infrastructure/TrayChecker.h"
 #include "game/level/GameManager.h"
 #include "game/level/GamePopupsBuilder.h"
+#include "game/level/LevelAssetCache.h"
 #include "game/level/LevelAudioData.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelFile.h"
@@ -43,7 +44,7 @@ engine::AudioSource& Sound(engine::Transform& parent, const char* name, const ch
     auto& source = engine::SceneObject::Create(name, &parent).AddComponent<engine::AudioSource>();
     source.SetPlayOnAwake(false);
     source.SetLoop(loop);
-    if (clip) source.SetClip(engine::AudioClip::LoadResource(clip));
+    if (clip) source.SetClip(LevelAssetCache::Clip(clip));
     return source;
 }
 

@@ -58,7 +58,8 @@ void Canvas::Line(float x0, float y0, float x1, float y1, float thickness, Colou
         }
 }
 
-void Canvas::Mask(const std::vector<uint8_t>& mask, int maskWidth, int maskHeight, int x, int y, Colour colour, float alpha) {
+void Canvas::Mask(const std::vector<uint8_t>& mask, int maskWidth, int maskHeight, int x, int y, Colour colour,
+                  float alpha) {
     for (int j = 0; j < maskHeight; ++j)
         for (int i = 0; i < maskWidth; ++i) {
             const uint8_t m = mask[size_t(j) * maskWidth + i];

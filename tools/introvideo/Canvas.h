@@ -38,7 +38,8 @@ public:
         }
     }
     // Alpha coverage mask placed with its top-left at (x, y).
-    void Mask(const std::vector<uint8_t>& mask, int maskWidth, int maskHeight, int x, int y, Colour colour, float alpha);
+    void Mask(const std::vector<uint8_t>& mask, int maskWidth, int maskHeight, int x, int y, Colour colour,
+              float alpha);
 
     // Packed RGB24 for the encoder.
     std::vector<uint8_t> ToRgb24() const;

@@ -6,7 +6,7 @@
 struct Letter {
     std::vector<uint8_t> mask;
     int width = 0, height = 0;
-    int left = 0, top = 0;   // offset of the mask from the pen position (top is above the baseline)
+    int left = 0, top = 0;  // offset of the mask from the pen position (top is above the baseline)
     int advance = 0;
 };
 

@@ -41,8 +41,12 @@ float EaseOutBack(float t) {
     return 1.0f + (c + 1.0f) * std::pow(t - 1.0f, 3.0f) + c * std::pow(t - 1.0f, 2.0f);
 }
 
-float FarHill(float x) { return 380.0f + 28.0f * std::sin(x * 0.006f + 1.0f) + 16.0f * std::sin(x * 0.017f); }
-float NearHill(float x) { return 440.0f + 22.0f * std::sin(x * 0.009f + 2.0f) + 9.0f * std::sin(x * 0.031f + 0.5f); }
+float FarHill(float x) {
+    return 380.0f + 28.0f * std::sin(x * 0.006f + 1.0f) + 16.0f * std::sin(x * 0.017f);
+}
+float NearHill(float x) {
+    return 440.0f + 22.0f * std::sin(x * 0.009f + 2.0f) + 9.0f * std::sin(x * 0.031f + 0.5f);
+}
 
 void DrawWheel(Canvas& c, float cx, float cy, float radius, float angle) {
     c.Ring(cx, cy, radius - 4, 8, kShadow);
@@ -50,7 +54,8 @@ void DrawWheel(Canvas& c, float cx, float cy, float radius, float angle) {
     c.Disc(cx, cy, 5, Colour{0.75f, 0.75f, 0.78f});
     for (int s = 0; s < 6; ++s) {
         const float a = angle + float(s) * kPi / 3.0f;
-        c.Line(cx, cy, cx + std::cos(a) * (radius - 8), cy + std::sin(a) * (radius - 8), 2.0f, Colour{0.7f, 0.7f, 0.72f});
+        c.Line(cx, cy, cx + std::cos(a) * (radius - 8), cy + std::sin(a) * (radius - 8), 2.0f,
+               Colour{0.7f, 0.7f, 0.72f});
     }
 }
 
@@ -70,7 +75,8 @@ void DrawFrame(Canvas& c, float t, const std::vector<Letter>& title) {
     for (int p = 0; p < 40; ++p) {
         const float age = float(p) / 40.0f * 0.5f;
         const float px = x - radius * 0.8f - age * 260.0f + 14.0f * std::sin(float(p) * 7.3f);
-        const float py = NearHill(px) - 6.0f - age * (1.0f - age * 1.6f) * 220.0f * (0.6f + 0.4f * std::sin(float(p) * 3.1f));
+        const float py =
+            NearHill(px) - 6.0f - age * (1.0f - age * 1.6f) * 220.0f * (0.6f + 0.4f * std::sin(float(p) * 3.1f));
         const float settle = 1.0f - Smooth((t - 1.5f) / 0.35f);  // the spray dies once the wheel is gone
         if (t > age) c.Disc(px, py, 3.5f - 4.0f * age, kDirt, 0.9f * (1.0f - age * 2.0f) * settle);
     }
@@ -91,7 +97,7 @@ void DrawFrame(Canvas& c, float t, const std::vector<Letter>& title) {
             c.Mask(l.mask, l.width, l.height, lx, ly, kTitle, alpha);
             // A bright band sweeps across the finished title.
             const float sweep = -200.0f + (kWidth + 400.0f) * Smooth((t - 1.75f) / 0.6f);
-            const float shine = std::max(0.0f, 1.0f - std::fabs(float(lx + l.width / 2) - sweep) / 120.0f);
+            const float shine = std::max(0.0f, 1.0f - std::fabs((float(lx) + 0.5f * float(l.width)) - sweep) / 120.0f);
             if (shine > 0.0f) c.Mask(l.mask, l.width, l.height, lx, ly, kWhite, alpha * shine * 0.7f);
         }
         pen += l.advance;

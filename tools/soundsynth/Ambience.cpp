@@ -8,8 +8,12 @@ namespace {
 constexpr float kFadeSeconds = 2.0f;
 constexpr float kRenderSeconds = kLoopSeconds + kFadeSeconds;
 
-size_t Frames(float seconds) { return size_t(seconds * kRate); }
-float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+size_t Frames(float seconds) {
+    return size_t(seconds * kRate);
+}
+float Midi(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 // A slow, soft chord: two slightly detuned sines per note, each breathing at its own pace.
 void AddPad(Stereo& out, const std::vector<float>& notes, float gain, float brightness) {
@@ -39,9 +43,11 @@ void AddWind(Stereo& out, Random& random, float gain, float centre, float spread
         const float offset = random.Range(0.0f, kTwoPi);
         for (size_t i = 0; i < out.frames(); ++i) {
             const float t = float(i) / kRate;
-            const float wander = std::sin(kTwoPi * 0.07f * t + offset) + 0.5f * std::sin(kTwoPi * 0.19f * t + 2 * offset);
+            const float wander =
+                std::sin(kTwoPi * 0.07f * t + offset) + 0.5f * std::sin(kTwoPi * 0.19f * t + 2 * offset);
             if (i % 64 == 0) band.Set(centre + spread * wander, 0.8f);
-            const float gust = 0.55f + 0.45f * std::sin(kTwoPi * gustRate * t + offset) * std::sin(kTwoPi * gustRate * 0.37f * t);
+            const float gust =
+                0.55f + 0.45f * std::sin(kTwoPi * gustRate * t + offset) * std::sin(kTwoPi * gustRate * 0.37f * t);
             channel[i] += soft(band(random.Noise())) * gust * gain;
         }
     }
@@ -52,7 +58,7 @@ std::vector<float> Chirps(Random& random, float baseHz) {
     const int count = 2 + int(random.Unit() * 4);
     const float chirp = random.Range(0.06f, 0.14f), gap = random.Range(0.04f, 0.12f);
     const float sweep = random.Range(-0.5f, 0.6f);
-    std::vector<float> out(Frames(count * (chirp + gap)));
+    std::vector<float> out(Frames(float(count) * (chirp + gap)));
     float phase = 0.0f;
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;

@@ -11,7 +11,7 @@ constexpr float kLoopSeconds = 20.0f;
 Stereo JungleBirds();
 Stereo LakeAndWater();
 Stereo SnowWind();
-Stereo Meadow();       // nature003
-Stereo RavensAtDusk(); // RevensLoop
+Stereo Meadow();        // nature003
+Stereo RavensAtDusk();  // RevensLoop
 
 }  // namespace synth

@@ -5,14 +5,18 @@
 namespace synth {
 namespace {
 
-std::vector<float> Silence(float seconds) { return std::vector<float>(size_t(seconds * kRate), 0.0f); }
+std::vector<float> Silence(float seconds) {
+    return std::vector<float>(size_t(seconds * kRate), 0.0f);
+}
 
 void Mix(std::vector<float>& into, const std::vector<float>& what, float atSeconds, float gain) {
     const size_t start = size_t(atSeconds * kRate);
     for (size_t i = 0; i < what.size() && start + i < into.size(); ++i) into[start + i] += what[i] * gain;
 }
 
-float Midi(int note) { return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f); }
+float Midi(int note) {
+    return 440.0f * std::pow(2.0f, float(note - 69) / 12.0f);
+}
 
 }  // namespace
 
@@ -38,7 +42,7 @@ std::vector<float> EngineLoop() {
             const float burst = noise[i] * pulse;
             const float v = rumble(thump * (0.4f + pulse)) * 1.6f + exhaust(body(burst)) * 2.2f +
                             0.18f * std::sin(kTwoPi * 4 * kFiring * t + 2.0f * pulse);
-            if (lap == 1) out[i] = std::tanh(v * 1.4f);              // soft clip: a little growl
+            if (lap == 1) out[i] = std::tanh(v * 1.4f);  // soft clip: a little growl
         }
     Normalise(out, 0.8f);
     return out;
@@ -59,7 +63,8 @@ std::vector<float> Crash(int variant) {
         } else if (variant == 1) {
             // The bike hits something hard: inharmonic metal partials over a short crunch.
             const float partials[] = {431.0f, 1187.0f, 2011.0f, 2950.0f};
-            for (int p = 0; p < 4; ++p) v += std::sin(kTwoPi * partials[p] * t) * Pluck(t, 0.001f, 0.25f / (1 + p)) * 0.35f;
+            for (int p = 0; p < 4; ++p)
+                v += std::sin(kTwoPi * partials[p] * t) * Pluck(t, 0.001f, 0.25f / float(1 + p)) * 0.35f;
             v += sub(n) * Pluck(t, 0.001f, 0.05f) * 2.0f + n * Pluck(t, 0.0f, 0.03f) * 0.4f;
         } else {
             // Scrape and tumble: gravel noise with bumps as the bike rolls over.
@@ -109,7 +114,8 @@ std::vector<float> Click() {
     BandPass tone(2400.0f, 4.0f);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
-        out[i] = tone(random.Noise()) * Pluck(t, 0.0005f, 0.006f) + 0.4f * std::sin(kTwoPi * 1800.0f * t) * Pluck(t, 0.0005f, 0.004f);
+        out[i] = tone(random.Noise()) * Pluck(t, 0.0005f, 0.006f) +
+                 0.4f * std::sin(kTwoPi * 1800.0f * t) * Pluck(t, 0.0005f, 0.004f);
     }
     Normalise(out, 0.7f);
     return out;

@@ -41,7 +41,8 @@ std::vector<float> Bell(float frequency, float seconds, float brightness) {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / kRate;
         float v = 0.0f;
-        for (int p = 0; p < 4; ++p) v += levels[p] * std::sin(kTwoPi * frequency * ratios[p] * t) * Pluck(t, 0.004f, decays[p]);
+        for (int p = 0; p < 4; ++p)
+            v += levels[p] * std::sin(kTwoPi * frequency * ratios[p] * t) * Pluck(t, 0.004f, decays[p]);
         out[i] = v;
     }
     return out;
@@ -56,7 +57,8 @@ void Normalise(std::vector<float>& samples, float peak) {
 
 void Normalise(Stereo& stereo, float peak) {
     float max = 0.0f;
-    for (size_t i = 0; i < stereo.frames(); ++i) max = std::max({max, std::fabs(stereo.left[i]), std::fabs(stereo.right[i])});
+    for (size_t i = 0; i < stereo.frames(); ++i)
+        max = std::max({max, std::fabs(stereo.left[i]), std::fabs(stereo.right[i])});
     if (max <= 0.0f) return;
     for (size_t i = 0; i < stereo.frames(); ++i) {
         stereo.left[i] *= peak / max;

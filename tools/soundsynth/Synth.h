@@ -21,7 +21,7 @@ public:
         _state ^= _state >> 27;
         return _state * 0x2545F4914F6CDD1Dull;
     }
-    float Unit() { return float(Next() >> 40) / float(1 << 24); }        // [0, 1)
+    float Unit() { return float(Next() >> 40) / float(1 << 24); }  // [0, 1)
     float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
     float Noise() { return Unit() * 2.0f - 1.0f; }
 

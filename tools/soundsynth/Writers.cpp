@@ -18,7 +18,9 @@ void PutU16(std::ofstream& out, uint16_t v) {
     const char b[2] = {char(v), char(v >> 8)};
     out.write(b, 2);
 }
-int16_t ToPcm(float s) { return int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); }
+int16_t ToPcm(float s) {
+    return int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+}
 
 void WritePages(std::ofstream& out, ogg_stream_state& stream, bool flush) {
     ogg_page page;
@@ -41,8 +43,8 @@ bool WriteWav(const std::string& path, const std::vector<float>& mono) {
     PutU32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
     PutU32(out, 16);
-    PutU16(out, 1);      // PCM
-    PutU16(out, 1);      // mono
+    PutU16(out, 1);  // PCM
+    PutU16(out, 1);  // mono
     PutU32(out, kRate);
     PutU32(out, kRate * 2);
     PutU16(out, 2);

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Ambience.h"
 #include "Effects.h"
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     using namespace synth;
 
     bool ok = WriteWav(path("engine_loop.wav"), EngineLoop()) && WriteWav(path("click.wav"), Click());
-    for (int i = 0; i < 3; ++i) ok = ok && WriteOgg(path(("crash" + std::to_string(i + 1) + ".ogg").c_str()), Crash(i), 0.4f);
+    for (int i = 0; i < 3; ++i)
+        ok = ok && WriteOgg(path(("crash" + std::to_string(i + 1) + ".ogg").c_str()), Crash(i), 0.4f);
     ok = ok && WriteOgg(path("win.ogg"), Win(), 0.4f) && WriteOgg(path("lose.ogg"), Lose(), 0.4f) &&
          WriteOgg(path("checkpoint.ogg"), Checkpoint(), 0.4f);
 
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     // The loops are independent and take most of the time: make them side by side.
     std::vector<std::future<bool>> jobs;
     for (const auto& [name, make] : loops)
-        jobs.push_back(std::async(std::launch::async, [&, name = name, make = make] { return WriteOgg(path(name), make(), 2, 0.2f); }));
+        jobs.push_back(std::async(std::launch::async,
+                                  [&, name = name, make = make] { return WriteOgg(path(name), make(), 2, 0.2f); }));
     for (auto& job : jobs) ok = job.get() && ok;
     return ok ? 0 : 1;
 }

@@ -77,8 +77,9 @@ class Course:
         left = self.x
         self.point(left + 0.3, self.y - drop)  # the lip's face
         self.strips.append([])
-        self.deaths.append({"position": [round(left + width / 2, 3), round(self.y - 0.5, 3)],
-                            "size": [round(width + 1.0, 3), 2.0], "look": look})
+        # The water lies a metre below the lips, so only a bike that falls in touches it.
+        self.deaths.append({"position": [round(left + width / 2, 3), round(self.y - 2.0, 3)],
+                            "size": [round(width + 0.4, 3), 2.0], "look": look})
         land = self.y + drop
         self.strips[-1].append((round(left + width - 0.3, 3), round(land - drop, 3)))
         self.point(left + width, land)
@@ -89,6 +90,24 @@ class Course:
         self.checkpoints.append({"id": ident, "position": [round(self.x + 2.0, 3), round(self.y, 3)],
                                  "saveHeight": 1.0})
         self.flat(4.0)
+
+    def spike_pit(self, width, kick=1.0):
+        """A launch ramp, then a hollow with spikes on its floor, then the ground again a kick lower."""
+        base = self.y
+        self.kicker(8.0, kick)
+        self.point(self.x + 0.6, base - 1.4)
+        floor = self.x
+        self.obstacles.append({"shape": "spikes", "position": [round(floor + width / 2, 3), round(base - 1.4 + 0.25, 3)],
+                               "size": [width, 0.5]})
+        self.point(floor + width, base - 1.4)
+        self.point(self.x + 0.6, base)
+
+    def jump_gap(self, width, kick=1.2, look="water"):
+        """A launch ramp and a gap with water (or a pit) under it; the far side is level with the near one."""
+        self.kicker(8.0, kick)
+        self.flat(1.0)
+        self.gap(width, look)
+        self.ramp(6.0, -kick)
 
     def log(self, radius=0.3):
         self.obstacles.append({"shape": "log", "position": [round(self.x + 1.0, 3), round(self.y + radius, 3)],
@@ -112,7 +131,7 @@ class Course:
 def finish(course, theme, name, countdown, seed):
     c = course
     c.flat(6.0)
-    gate_x = c.x
+    gate_x, gate_y = c.x, c.y
     c.flat(30.0)
     c.point(c.x + 1.0, c.y + 6.0)  # the wall at the end of the run-out
     bottom = round(c.lowest - 25.0, 3)
@@ -138,50 +157,55 @@ def finish(course, theme, name, countdown, seed):
         "deathZones": c.deaths + [{"position": [round((c.x - 12) / 2, 3), bottom - 5.0],
                                    "size": [round(c.x + 40, 3), 4.0], "look": "pit"}],
         "checkpoints": c.checkpoints,
-        "finish": {"position": [round(gate_x, 3), round(c.y, 3)], "size": [1.0, 6.0]},
-        "fireworks": [[round(gate_x + dx, 2), round(c.y + 7.0, 2), 2.0] for dx in (-3.0, 0.0, 3.0)],
+        "finish": {"position": [round(gate_x, 3), round(gate_y, 3)], "size": [1.0, 6.0]},
+        "fireworks": [[round(gate_x + dx, 2), round(gate_y + 7.0, 2), 2.0] for dx in (-3.0, 0.0, 3.0)],
         "props": props,
     }
     return level
 
 
 def level0():
+    # Gentle: rolling ground, a table-top, one small spike pit to hop.
     c = Course(0)
-    c.flat(25); c.hills(36, 1.2, 18); c.flat(8)
-    c.ramp(10, 2.0); c.flat(10); c.ramp(10, -2.0); c.flat(6)
+    c.flat(25); c.hills(40, 1.2, 20); c.flat(10)
+    c.ramp(12, 2.0); c.flat(12); c.ramp(12, -2.0); c.flat(10)
     c.checkpoint()
-    c.hills(30, 0.6, 10); c.flat(6); c.log(0.25); c.flat(10)
-    c.ramp(14, 3.0); c.flat(8); c.ramp(14, -3.0); c.flat(6)
+    c.hills(30, 0.5, 15); c.flat(12)
+    c.spike_pit(2.0, 1.0); c.flat(20)
     c.checkpoint()
     c.hills(40, 1.5, 20); c.flat(10)
-    return finish(c, "jungle", "Jungle Trail", 90, 100)
+    return finish(c, "jungle", "Jungle Trail", 50, 100)
 
 
 def level1():
+    # Two water jumps, a bigger table-top and a spike pit.
     c = Course(1)
-    c.flat(25); c.hills(30, 1.5, 15); c.flat(8)
-    c.kicker(8, 1.2); c.flat(2); c.gap(4.0, "water"); c.flat(14)
+    c.flat(25); c.hills(30, 1.5, 15); c.flat(10)
+    c.jump_gap(3.5, 1.2); c.flat(16)
     c.checkpoint()
-    c.log(0.3); c.flat(8); c.ramp(16, 4.0); c.flat(6); c.ramp(16, -4.0); c.flat(8)
-    c.hills(30, 0.8, 7.5); c.flat(8)
+    c.ramp(16, 3.5); c.flat(10); c.ramp(16, -3.5); c.flat(12)
+    c.spike_pit(2.5, 1.1); c.flat(14)
+    c.hills(30, 0.8, 10); c.flat(10)
     c.checkpoint()
-    c.kicker(8, 1.5); c.flat(2); c.gap(5.0, "water"); c.flat(14)
-    c.log(0.3); c.flat(6); c.hills(36, 2.0, 18); c.flat(8)
-    return finish(c, "jungle", "River Crossing", 110, 101)
+    c.jump_gap(4.5, 1.4); c.flat(14)
+    c.hills(36, 2.0, 18); c.flat(10)
+    return finish(c, "jungle", "River Crossing", 60, 101)
 
 
 def level2():
+    # Longer gaps, a climb to a drop, a log on the crest, steeper hills.
     c = Course(2)
-    c.flat(25); c.hills(40, 2.0, 20); c.flat(8)
-    c.kicker(9, 1.6); c.flat(2); c.gap(6.0, "water"); c.flat(12)
-    c.rock(1.2, 0.5); c.flat(10)
+    c.flat(25); c.hills(40, 2.0, 20); c.flat(10)
+    c.jump_gap(5.0, 1.5); c.flat(14)
+    c.spike_pit(3.0, 1.2); c.flat(14)
     c.checkpoint()
-    c.ramp(20, 6.0); c.flat(6); c.ramp(8, -1.5); c.flat(2); c.gap(4.0, "pit", 8.0); c.flat(6)
-    c.ramp(18, -4.5); c.flat(8); c.hills(30, 1.0, 6); c.flat(8)
+    c.ramp(24, 6.0); c.flat(14); c.ramp(20, -6.0); c.flat(12)
+    c.hills(30, 1.0, 7.5); c.flat(12)
     c.checkpoint()
-    c.log(0.35); c.flat(6); c.kicker(9, 1.8); c.flat(2); c.gap(6.5, "water"); c.flat(10)
-    c.spikes(3.0); c.flat(8); c.hills(40, 2.5, 20); c.flat(8)
-    return finish(c, "jungle", "Canopy Run", 130, 102)
+    c.jump_gap(6.0, 1.7, "pit"); c.flat(14)
+    c.spike_pit(3.5, 1.3); c.flat(14)
+    c.hills(40, 2.5, 20); c.flat(10)
+    return finish(c, "jungle", "Canopy Run", 70, 102)
 
 
 def placeholder(index):

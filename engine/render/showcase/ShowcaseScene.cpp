@@ -49,12 +49,12 @@ ImageData Checker(int cells, int cellSize, glm::u8vec3 a, glm::u8vec3 b) {
     return image;
 }
 
-void BuildGround(const std::vector<glm::vec2>& points) {
+void BuildGround(const std::vector<glm::vec2>& points, const ThemeLook& look) {
     TerrainStripSettings settings;
     settings.points = points;
     TerrainMeshes parts = TerrainStrip::BuildParts(settings);
-    const TextureId soil = ProceduralTextures::BodyTexture(GroundBody::Soil);
-    const TextureId grass = ProceduralTextures::TopTexture(GroundTop::Grass);
+    const TextureId soil = ProceduralTextures::BodyTexture(look.body);
+    const TextureId grass = ProceduralTextures::TopTexture(look.top);
     auto edge = Material::Lit("Meadow Edge", glm::vec4(1.0f), soil);
     edge->topTexture = grass;
     SceneObject& ground = SceneObject::Create("Ground");
@@ -68,8 +68,9 @@ void BuildGround(const std::vector<glm::vec2>& points) {
                                        Material::Lit("Meadow Grass", glm::vec4(1.0f), grass));
 }
 
-void BuildBackdrop() {
+void BuildBackdrop(const ThemeLook& look) {
     BackdropSettings settings;
+    settings.palette = look.palette;
     settings.xMin = kTrackStart;
     settings.xMax = kTrackEnd;
     settings.baseY = -3.0f;
@@ -115,25 +116,26 @@ void BuildFinish(const TerrainProfile& ground) {
 
 }  // namespace
 
-ShowcaseScene BuildShowcaseScene() {
+ShowcaseScene BuildShowcaseScene(LookTheme theme) {
+    const ThemeLook look = LookThemes::Get(theme);
     ShowcaseScene scene;
     const std::vector<glm::vec2> points = TrackPoints();
     scene.ground = std::make_shared<TerrainProfile>(points);
 
-    RenderSettings::SetSkybox(Material::Sky("Meadow Sky", {0.2f, 0.45f, 0.86f}, {0.8f, 0.89f, 0.96f}, {0.6f, 0.7f, 0.75f}));
+    LookThemes::Apply(theme);
     Runtime::Get().BeginBuild();
     SceneObject& cameraObject = SceneObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.AddComponent<Camera>();
 
-    BuildGround(points);
-    BuildBackdrop();
+    BuildGround(points, look);
+    BuildBackdrop(look);
     BuildFinish(*scene.ground);
 
     ShowcaseBikeParts bike = BuildShowcaseBike();
     auto& shadow = bike.root->AddComponent<DropShadow>();
     shadow.ground = scene.ground;
-    auto& dirt = bike.dirtEmitter->AddComponent<ParticleSystem>(ParticlePresets::Dirt());
+    auto& dirt = bike.dirtEmitter->AddComponent<ParticleSystem>(ParticlePresets::Dirt(look.dirtColor));
     dirt.settings.playOnStart = true;
     auto& ride = bike.root->AddComponent<ShowcaseRide>();
     ride.ground = scene.ground;

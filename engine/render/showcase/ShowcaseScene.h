@@ -4,6 +4,7 @@
 // display tests and the frame-time benchmark.
 #include <memory>
 
+#include "engine/render/LookTheme.h"
 #include "engine/render/TerrainStrip.h"
 
 namespace engine::showcase {
@@ -13,7 +14,7 @@ struct ShowcaseScene {
 };
 
 // Builds the scene into the active scene (call with the renderer running or not).
-ShowcaseScene BuildShowcaseScene();
+ShowcaseScene BuildShowcaseScene(LookTheme theme = LookTheme::Meadow);
 
 // The UI panel of the showcase (button, hold button, slider, scroll view, half-filled image, an
 // English and an Arabic label), anchored to the right edge of a 1920x1080 reference canvas.

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/QLocalization.h"
 #include "game/menu/GarageController.h"
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
@@ -13,16 +14,40 @@ namespace {
 // Coins for each bike, by bike number; the first comes with the game.
 const std::vector<int> BikePrices = {0, 1500, 3000, 5000, 7500, 10000, 13000, 16000, 20000, 25000};
 
+// Shows the name of the bike the garage has on show.
+class GarageBikeName : public engine::Component {
+public:
+    engine::Ref<GarageController> garage;
+    std::vector<std::string> names;
+    void OnLateFrame() override {
+        if (!garage) return;
+        const int bike = garage->SelectionIndex();
+        if (bike == _shown) return;
+        _shown = bike;
+        if (auto* label = GetComponent<engine::Text>())
+            label->SetText(bike >= 0 && bike < static_cast<int>(names.size()) ? names[bike] : std::string());
+    }
+
+private:
+    int _shown = -2;
+};
+
 const char* const BarCaptions[VehicleSpecificationBarCount] = {"SPEED", "ACCELERATION", "HANDLING", "BRAKING", "GRIP"};
 
 void BuildSpecificationBars(engine::Transform& panel, GarageController& garage) {
     using namespace look;
-    auto& card = Panel(panel, "Specifications", {{0.5f, 0.5f}, {470.0f, 60.0f}, {470.0f, 470.0f}});
+    auto& card = Panel(panel, "Specifications", {{0.5f, 0.5f}, {470.0f, 40.0f}, {470.0f, 520.0f}});
     for (int bar = 0; bar < VehicleSpecificationBarCount; ++bar) {
-        const float y = 170.0f - bar * 86.0f;
+        const float y = 130.0f - bar * 86.0f;
         auto& caption = Words(card.transform(), BarCaptions[bar], BarCaptions[bar],
                               {{0.5f, 0.5f}, {0.0f, y + 22.0f}, {410.0f, 40.0f}}, 30.0f, White);
         caption.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+        // Captions start where the language reads from: the right edge in Arabic.
+        auto* words = &caption;
+        caption.gameObject().GetComponent<Localisationw::Scripts::QLocalization>()->OnTextUpdate.Subscribe([words] {
+            words->SetAlignment(words->isRightToLeft() ? engine::HorizontalAlignment::Right : engine::HorizontalAlignment::Left,
+                                engine::VerticalAlignment::Middle);
+        });
         Picture(card.transform(), std::string(BarCaptions[bar]) + "Track", {{0.5f, 0.5f}, {0.0f, y - 16.0f}, {410.0f, 24.0f}},
                 {0.05f, 0.07f, 0.12f, 1.0f}, "UI/Bar");
         auto& fill = Picture(card.transform(), std::string(BarCaptions[bar]) + "Fill",
@@ -33,7 +58,8 @@ void BuildSpecificationBars(engine::Transform& panel, GarageController& garage) 
     }
 }
 
-void BuildBikeList(engine::Transform& panel, GarageController& garage, int bikes) {
+void BuildBikeList(engine::Transform& panel, GarageController& garage, const std::vector<ShowcaseBikeLook>& looks) {
+    const int bikes = static_cast<int>(looks.size());
     using namespace look;
     constexpr glm::vec2 entry{118.0f, 96.0f};
     constexpr float gap = 14.0f;
@@ -44,7 +70,7 @@ void BuildBikeList(engine::Transform& panel, GarageController& garage, int bikes
         auto& border = Picture(strip.transform(), "Border" + std::to_string(bike), {{0.5f, 0.5f}, {x, 0.0f}, entry + 14.0f},
                                Ember, "UI/Panel");
         auto& button = TextButton(strip.transform(), "Bike" + std::to_string(bike), "",
-                                  {{0.5f, 0.5f}, {x, 0.0f}, entry}, GarageShowcase::Colour(bike), 40.0f);
+                                  {{0.5f, 0.5f}, {x, 0.0f}, entry}, glm::vec4(looks[bike].paint, 1.0f), 40.0f);
         // Bike numbers are not words: the caption keeps its digits in every language.
         auto* caption = button.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
         caption->SetText(std::to_string(bike + 1));
@@ -74,20 +100,27 @@ GarageScreen BuildGarageScreen(engine::Transform& canvas, engine::Transform& sho
     Words(panel.transform(), "Title", "CHOOSE YOUR BIKE", {{0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 100.0f}}, 72.0f, Ember, true);
     screen.back = &BackButton(panel.transform());
 
-    for (auto* model : GarageShowcase::BuildBikes(showcaseRoot)) garage.ShowcaseVehicles.push_back(model);
+    const std::vector<ShowcaseBikeLook> looks = GarageShowcase::LoadLooks();
+    for (auto* model : GarageShowcase::BuildBikes(showcaseRoot, looks)) garage.ShowcaseVehicles.push_back(model);
     panel.AddComponent<ShowWithPanel>().stage = &showcaseRoot.gameObject();
     BuildSpecificationBars(panel.transform(), garage);
-    BuildBikeList(panel.transform(), garage, static_cast<int>(garage.ShowcaseVehicles.size()));
+    BuildBikeList(panel.transform(), garage, looks);
+
+    // The name of the bike on show, at the head of its bars; names are the same in every language.
+    auto& name = Plain(panel.transform(), "BikeName", "", {{0.5f, 0.5f}, {470.0f, 255.0f}, {440.0f, 64.0f}}, 50.0f, Gold);
+    auto& namer = name.gameObject().AddComponent<GarageBikeName>();
+    namer.garage = &garage;
+    for (const auto& look : looks) namer.names.push_back(look.name);
 
     // The price and the buy and try buttons only show for a locked bike: they hang from the buy
     // button, which the garage hides for an owned one.
     // One row under the bike: the price, then buy, then try.
-    auto& buy = TextButton(panel.transform(), "Buy", "BUY", {{0.5f, 0.5f}, {-225.0f, -300.0f}, {250.0f, 104.0f}}, Ember);
+    auto& buy = TextButton(panel.transform(), "Buy", "BUY", {{0.5f, 0.5f}, {-225.0f, -285.0f}, {250.0f, 100.0f}}, Ember);
     auto& priceTag = Panel(buy.transform(), "PriceTag", {{0.5f, 0.5f}, {-270.0f, 0.0f}, {270.0f, 90.0f}});
     Picture(priceTag.transform(), "Coin", {{0.5f, 0.5f}, {-96.0f, 0.0f}, {56.0f, 56.0f}}, White, "UI/Coin");
     garage.VehiclePriceText = &Plain(priceTag.transform(), "Price", "", {{0.5f, 0.5f}, {30.0f, 0.0f}, {190.0f, 64.0f}}, 42.0f,
                                      Gold);
-    auto& tryButton = TextButton(buy.transform(), "Try", "TRY", {{0.5f, 0.5f}, {270.0f, 0.0f}, {250.0f, 104.0f}}, Sky);
+    auto& tryButton = TextButton(buy.transform(), "Try", "TRY", {{0.5f, 0.5f}, {270.0f, 0.0f}, {250.0f, 100.0f}}, Sky);
     garage.BuyButton = &buy.gameObject();
     buy.onClick.Subscribe(&garage, &GarageController::PurchaseVehicle);
     tryButton.onClick.Subscribe(&garage, &GarageController::TryVehicle);

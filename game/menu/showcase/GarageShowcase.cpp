@@ -8,16 +8,11 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/showcase/ShowcaseBike.h"
+#include "game/riding/vehicles/VehicleDataLoader.h"
 
 namespace game {
 
 namespace {
-
-// Each bike's paint, by bike number: the frame colours of the bikes the garage sells.
-constexpr glm::vec3 Paints[GarageShowcase::BikeCount] = {
-    {0.85f, 0.35f, 0.12f}, {0.95f, 0.75f, 0.15f}, {0.25f, 0.55f, 0.22f}, {0.15f, 0.45f, 0.75f}, {0.9f, 0.9f, 0.9f},
-    {0.35f, 0.75f, 0.85f}, {0.55f, 0.85f, 0.15f}, {0.75f, 0.12f, 0.1f},  {0.25f, 0.25f, 0.3f},  {0.65f, 0.3f, 0.85f},
-};
 
 // Where the bikes stand: left of the middle of the screen, clear of the bars on the right.
 constexpr glm::vec3 StandPosition{0.0f, 0.0f, 0.0f};
@@ -48,7 +43,11 @@ void GarageShowcase::BuildBackdrop() {
     settings.xMin = -40.0f;
     settings.xMax = 40.0f;
     settings.baseY = -1.5f;
-    settings.layerDepths = {14.0f, 40.0f, 110.0f};
+    // Two layers well behind the stand: llvmpipe pays for every covered pixel, and a near layer of
+    // trees covers most of the screen several times over.
+    settings.layerDepths = {30.0f, 95.0f};
+    settings.palette.treeDensity = 0.5f;
+    settings.palette.rockDensity = 0.3f;
     settings.palette.hillNear = {0.22f, 0.3f, 0.22f};
     settings.palette.hillFar = {0.34f, 0.3f, 0.42f};
     settings.seed = 11;
@@ -59,7 +58,15 @@ void GarageShowcase::BuildBackdrop() {
     }
 }
 
-std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& root) {
+std::vector<ShowcaseBikeLook> GarageShowcase::LoadLooks() {
+    std::vector<ShowcaseBikeLook> looks(BikeCount);
+    for (int bike = 0; bike < BikeCount; ++bike)
+        if (auto data = VehicleDataLoader::Load(bike)) looks[bike] = {data->name, data->look.frameColour};
+    return looks;
+}
+
+std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& root,
+                                                             const std::vector<ShowcaseBikeLook>& looks) {
     auto& stand = engine::SceneObject::Create("Turntable", &root);
     stand.transform().SetPosition(StandPosition);
     stand.AddComponent<ShowcaseTurntable>();
@@ -69,18 +76,19 @@ std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& 
                                              engine::Material::Lit("Turntable", {0.16f, 0.17f, 0.2f, 1.0f}));
     std::vector<engine::SceneObject*> bikes;
     for (int bike = 0; bike < BikeCount; ++bike) {
-        auto parts = engine::showcase::BuildShowcaseBike(&stand.transform());
-        parts.root->SetName("Bike" + std::to_string(bike));
-        Repaint(*parts.root, Paints[bike]);
-        parts.root->SetActive(false);
-        bikes.push_back(parts.root);
+        auto& holder = engine::SceneObject::Create("Bike" + std::to_string(bike), &stand.transform());
+        holder.AddComponent<ShowcaseBikeModel>().paint = bike < static_cast<int>(looks.size()) ? looks[bike].paint : glm::vec3(0.5f);
+        holder.SetActive(false);
+        bikes.push_back(&holder);
     }
     return bikes;
 }
 
-glm::vec4 GarageShowcase::Colour(int bike) {
-    if (bike < 0 || bike >= BikeCount) return {0.5f, 0.5f, 0.5f, 1.0f};
-    return glm::vec4(Paints[bike], 1.0f);
+void ShowcaseBikeModel::OnEnable() {
+    if (_built) return;
+    _built = true;
+    auto parts = engine::showcase::BuildShowcaseBike(&transform());
+    Repaint(*parts.root, paint);
 }
 
 void ShowcaseTurntable::OnFrame() {

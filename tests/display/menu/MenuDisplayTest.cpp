@@ -139,8 +139,8 @@ TEST_F(MenuDisplayTest, GarageShowsTheBikeAndItsBars) {
                                      40);
     ASSERT_GT(image.width, 0);
     // Bike 3's first bar (speed, 0.35 full) is lit at its start and dark past its end.
-    const glm::vec3 filled = ColourAt(image, {470.0f - 180.0f, 60.0f + 170.0f - 16.0f});
-    const glm::vec3 empty = ColourAt(image, {470.0f + 180.0f, 60.0f + 170.0f - 16.0f});
+    const glm::vec3 filled = ColourAt(image, {470.0f - 180.0f, 40.0f + 130.0f - 16.0f});
+    const glm::vec3 empty = ColourAt(image, {470.0f + 180.0f, 40.0f + 130.0f - 16.0f});
     EXPECT_GT(filled.r, 0.8f);
     EXPECT_LT(empty.r, 0.3f);
 }

@@ -22,10 +22,8 @@ TEST_F(AudioClipTest, GeneratedSoundsLoadWithTheirLengths) {
         bool streams;
     };
     const Case cases[] = {
-        {"engine_loop.wav", 1, 1.0, 1.0, false},
-        {"click.wav", 1, 0.02, 0.1, false},
-        {"crash1.ogg", 1, 0.5, 1.5, false},
-        {"win.ogg", 1, 1.0, 3.0, false},
+        {"engine_loop.wav", 1, 1.0, 1.0, false}, {"click.wav", 1, 0.02, 0.1, false},
+        {"crash1.ogg", 1, 0.5, 1.5, false},      {"win.ogg", 1, 1.0, 3.0, false},
         {"RevensLoop.ogg", 2, 19.9, 20.1, true},  // music is too long to decode whole
     };
     for (const Case& c : cases) {
@@ -103,8 +101,12 @@ TEST_F(AudioClipTest, DamagedOrMissingFilesGiveSilenceAndOneLineNamingThem) {
         const char* name;
         std::vector<uint8_t> bytes;
     };
-    const Case cases[] = {{"TruncatedOgg", truncatedOgg}, {"GarbledOgg", garbledOgg}, {"HeaderOnlyWav", headerOnlyWav},
-                          {"BadFormatWav", badFormatWav}, {"Text", text}, {"Empty", {}}};
+    const Case cases[] = {{"TruncatedOgg", truncatedOgg},
+                          {"GarbledOgg", garbledOgg},
+                          {"HeaderOnlyWav", headerOnlyWav},
+                          {"BadFormatWav", badFormatWav},
+                          {"Text", text},
+                          {"Empty", {}}};
     for (const Case& c : cases) {
         engine::Log::ClearCaptured();
         auto clip = AudioClip::LoadFromMemory(c.bytes, c.name);

@@ -55,7 +55,8 @@ TEST(AudioMixerTest, AssetFileAndItsFaults) {
     engine::Runtime::Reset();
     engine::Log::ClearCaptured();
     auto good = AudioMixer::FromJson(R"({"name": "BGM", "groups": ["Master", "Master/Ambience"],
-                                          "volumes": {"Master/Ambience": 0.4}})", "BGMMixer");
+                                          "volumes": {"Master/Ambience": 0.4}})",
+                                     "BGMMixer");
     EXPECT_EQ(good->name(), "BGM");
     EXPECT_FLOAT_EQ(good->FindGroup("Master/Ambience")->volume(), 0.4f);
     EXPECT_TRUE(engine::Log::Captured().empty());
@@ -63,7 +64,8 @@ TEST(AudioMixerTest, AssetFileAndItsFaults) {
     for (const char* bad : {"{", R"({"groups": "Master"})", R"({"groups": [3]})"}) {
         engine::Log::ClearCaptured();
         auto fallback = AudioMixer::FromJson(bad, "BrokenMixer");
-        EXPECT_EQ(Paths(fallback->FindMatchingGroups("Master")), (std::vector<std::string>{"Master", "Master/Music", "Master/SFX"}));
+        EXPECT_EQ(Paths(fallback->FindMatchingGroups("Master")),
+                  (std::vector<std::string>{"Master", "Master/Music", "Master/SFX"}));
         EXPECT_TRUE(engine::Log::Contains("BrokenMixer")) << bad;
     }
 }

@@ -1,10 +1,10 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/EventPump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/EventPump.h"
 #include "tests/unit/audio/AudioTestSupport.h"
 
 using engine::AudioSource;

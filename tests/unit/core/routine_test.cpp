@@ -95,7 +95,9 @@ TEST_F(Routines, StopWithComponentDisableObjectDeactivationDestructionOrStopAll)
             waiter->SetEnabled(true);
         }
         Frames(30);
-        if (waiter) EXPECT_EQ(waiter->log, (std::vector<std::string>{"begin"}));
+        if (waiter) {
+            EXPECT_EQ(waiter->log, (std::vector<std::string>{"begin"}));
+        }
     }
 }
 

@@ -27,8 +27,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value] : _saved)
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         Device::Reset();
         engine::EventPump::ClearQuitRequest();
     }
@@ -60,12 +62,18 @@ TEST_F(DeviceTest, LocalesMapToTheSystemLanguageList) {
         const char* name;
     };
     const Case cases[] = {
-        {"en_US", SystemLanguage::English, "English"},       {"ar", SystemLanguage::Arabic, "Arabic"},
-        {"pt-BR", SystemLanguage::Portuguese, "Portuguese"}, {"zh_CN", SystemLanguage::ChineseSimplified, "ChineseSimplified"},
-        {"zh-Hant-HK", SystemLanguage::ChineseTraditional, "ChineseTraditional"}, {"zh", SystemLanguage::Chinese, "Chinese"},
-        {"sr@latin", SystemLanguage::SerboCroatian, "SerboCroatian"}, {"nb_NO", SystemLanguage::Norwegian, "Norwegian"},
-        {"iw_IL", SystemLanguage::Hebrew, "Hebrew"},         {"HI_in", SystemLanguage::Hindi, "Hindi"},
-        {"tlh", SystemLanguage::Unknown, "Unknown"},         {"", SystemLanguage::Unknown, "Unknown"},
+        {"en_US", SystemLanguage::English, "English"},
+        {"ar", SystemLanguage::Arabic, "Arabic"},
+        {"pt-BR", SystemLanguage::Portuguese, "Portuguese"},
+        {"zh_CN", SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+        {"zh-Hant-HK", SystemLanguage::ChineseTraditional, "ChineseTraditional"},
+        {"zh", SystemLanguage::Chinese, "Chinese"},
+        {"sr@latin", SystemLanguage::SerboCroatian, "SerboCroatian"},
+        {"nb_NO", SystemLanguage::Norwegian, "Norwegian"},
+        {"iw_IL", SystemLanguage::Hebrew, "Hebrew"},
+        {"HI_in", SystemLanguage::Hindi, "Hindi"},
+        {"tlh", SystemLanguage::Unknown, "Unknown"},
+        {"", SystemLanguage::Unknown, "Unknown"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::LanguageFromLocale(c.locale), c.language) << c.locale;
@@ -83,8 +91,10 @@ TEST_F(DeviceTest, OnlyPlainWebAndMailAddressesOpen) {
     });
     const char* allowed[] = {"https://play.example.com/store/apps/details?id=com.quendrix.android.marovane",
                              "http://example.com", "mailto:team@example.com", "HTTPS://EXAMPLE.COM"};
-    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "https://x.com/a b", "https://x.com/$(reboot)'",
-                             "https://x.com/\n--flag", "-https://x.com", "https://", "", "xdg-open https://x.com"};
+    const char* refused[] = {
+        "file:///etc/passwd",     "javascript:alert(1)", "https://x.com/a b", "https://x.com/$(reboot)'",
+        "https://x.com/\n--flag", "-https://x.com",      "https://",          "",
+        "xdg-open https://x.com"};
     for (const char* url : allowed) EXPECT_TRUE(Device::OpenURL(url)) << url;
     for (const char* url : refused) EXPECT_FALSE(Device::OpenURL(url)) << url;
     EXPECT_EQ(opened.size(), std::size(allowed));

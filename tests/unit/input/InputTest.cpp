@@ -104,7 +104,7 @@ TEST_F(InputTest, RawAxesFromKeys) {
 TEST_F(InputTest, StickGivesItsValueAndTheStrongerSourceWins) {
     auto& state = Input::state();
     state.SetGamepadConnected(true);
-    state.SetGamepadAxis(engine::GamepadAxis::LeftX, 0.1f);  // inside the dead zone
+    state.SetGamepadAxis(engine::GamepadAxis::LeftX, 0.1f);   // inside the dead zone
     state.SetGamepadAxis(engine::GamepadAxis::LeftY, -1.0f);  // pushed up
     Frame();
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
@@ -220,7 +220,7 @@ TEST_F(InputTest, MouseIsOneMoreFingerForTheUi) {
     Input::InjectTouchDown(4, {300, 300});
     Frame();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::touchCount(), 1);  // the mouse is not a touch...
+    EXPECT_EQ(Input::touchCount(), 1);        // the mouse is not a touch...
     ASSERT_EQ(Input::pointers().size(), 2u);  // ...but it is a pointer
     EXPECT_EQ(Input::pointers()[1].fingerId, engine::kMousePointerId);
     EXPECT_EQ(Input::pointers()[1].position, glm::vec2(40, 50));

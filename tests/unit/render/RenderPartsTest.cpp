@@ -9,6 +9,7 @@
 #include "engine/platform/FrameLimiter.h"
 #include "engine/render/DropShadow.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/LookTheme.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "game/infrastructure/ProcessState.h"
@@ -109,6 +110,25 @@ TEST_F(RenderPartsTest, PngRoundTripAndBadFilesFallBackWithTheirName) {
 
     EXPECT_FALSE(ImageFile::SavePng(dir + "/bad.png", ImageData{4, 4, 4, {1, 2, 3}}));
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderPartsTest, ThemesParseByNameAndSetSkyAndLightTogether) {
+    LookTheme theme = LookTheme::Meadow;
+    ASSERT_TRUE(LookThemes::Parse("winter", theme));
+    EXPECT_EQ(theme, LookTheme::Winter);
+    EXPECT_FALSE(LookThemes::Parse("Winter ", theme));
+    EXPECT_FALSE(LookThemes::Parse("", theme));
+    EXPECT_EQ(theme, LookTheme::Winter);  // untouched by a failed parse
+
+    LookThemes::Apply(LookTheme::Desert);
+    const ThemeLook desert = LookThemes::Get(LookTheme::Desert);
+    EXPECT_EQ(RenderSettings::skybox()->shading, Shading::Sky);
+    EXPECT_EQ(RenderSettings::skybox()->skyHorizon, desert.skyHorizon);
+    EXPECT_EQ(RenderSettings::light().color, desert.light.color);
+    EXPECT_EQ(desert.top, GroundTop::Sand);
+
+    game::ResetProcessState();  // a fresh run starts from the default sky again
+    EXPECT_NE(RenderSettings::skybox()->skyHorizon, desert.skyHorizon);
 }
 
 }  // namespace

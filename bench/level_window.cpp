@@ -1,0 +1,61 @@
+// The windowed frame time of a level at 1280x720 (under Xvfb with software rendering in CI):
+// median and 99th percentile of whole frames, vsync and the frame limiter off.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppLoop.h"
+#include "game/infrastructure/ProcessState.h"
+#include "game/level/LevelFile.h"
+#include "game/persistence/GameData.h"
+#include "game/riding/RidingBot.h"
+
+namespace {
+
+void BM_WindowedLevelFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display (run under Xvfb)");
+        return;
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        game::ResetProcessState();
+        engine::Input::Install(false);
+        engine::AppOptions options;
+        options.title = "Skarvelo benchmark";
+        options.vsync = false;
+        options.frames = 720;
+        options.fixedDelta = 1.0f / 60.0f;
+        options.onStarted = [] {
+            game::GameData::CurrentLevel = 0;
+            engine::SceneManager::LoadScene("Game");
+            auto& bot = engine::SceneObject::Create("RidingBot").AddComponent<game::RidingBot>();
+            std::vector<std::vector<glm::vec2>> strips;
+            if (auto level = game::LevelFile::LoadLevel(0))
+                for (auto& strip : level->ground) strips.push_back(strip.points);
+            bot.SetCourse(strips);
+        };
+        int counted = 0;
+        options.onFrameDone = [&](double seconds) {
+            if (++counted > 60) frames.push_back(seconds * 1000.0);  // past the first second's warm-up
+        };
+        if (engine::AppLoop::Run(options) != 0) state.SkipWithError("the window or renderer failed");
+        engine::Runtime::Reset();
+    }
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(BM_WindowedLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,13 @@
+# The menus' road through `skarvelo-sim scenario` (tests/scenarios/menu_*.jsonl).
+set(MENU_SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+
+# Splash, main menu, level 0, its failure popup, and back to the garage with the coins shown.
+add_test(NAME scenario.menu_road_failed_level0
+         COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/menu_road_failed_level0.jsonl)
+set_tests_properties(scenario.menu_road_failed_level0 PROPERTIES LABELS "scenario;slow" TIMEOUT 600)
+
+# The same road through a won level 0: the riding bot to the finish, back to the garage with the
+# next level chosen and the reward on the coin label.
+add_test(NAME scenario.menu_road_level0
+         COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/menu_road_level0.jsonl)
+set_tests_properties(scenario.menu_road_level0 PROPERTIES LABELS "scenario;slow" TIMEOUT 900)
