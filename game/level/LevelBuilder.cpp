@@ -225,8 +225,7 @@ BuiltLevel LevelBuilder::Build(int index, const LevelDefinition& level) {
     BuildFinish(root.transform(), level, look, built);
     PlatformBuilder::Build(root.transform(), level, look);
     BuildBackdrop(root.transform(), level, look, index);
-    auto& props = Group(root.transform(), "Props");
-    for (const auto& prop : level.props) LevelLooks::BuildProp(props.transform(), prop, look);
+    LevelLooks::BuildProps(root.transform(), level.props, look);
 
     built.sky = LevelLooks::Sky(level.sky);
     root.SetActive(false);
