@@ -1,7 +1,6 @@
 // skarvelo-sim ride: rides one bike on a named test track with a simple input pattern, headless,
 // and prints one JSON line summing the ride up.
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/physics/TerrainStripCollider.h"
 #include "game/infrastructure/ProcessState.h"
 #include "game/riding/vehicles/RideDriver.h"
+#include "game/riding/vehicles/RideInput.h"
 #include "game/riding/vehicles/RideMonitor.h"
 #include "game/riding/vehicles/TestTracks.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
@@ -25,7 +25,9 @@ struct RideOptions {
     bool window = false;
 };
 
-const char* kUsage = "--vehicle N --track flat|ramp25|jump|bumps --input throttle|throttle+lean-back|random --seconds S [--window]";
+const char* kUsage =
+    "--vehicle N --track flat|ramp25|jump|bumps|soak|drop5 --input none|throttle|throttle+lean-back|random|backflip|frontflip "
+    "--seconds S [--window]";
 
 bool ParseNumber(const std::string& text, float& out) {
     try {
@@ -56,7 +58,7 @@ std::string Parse(const std::vector<std::string>& args, RideOptions& o) {
             if (game::TestTracks::Points(v).empty()) return "unknown track '" + v + "'";
             o.track = v;
         } else if (a == "--input") {
-            if (v != "throttle" && v != "throttle+lean-back" && v != "random") return "unknown input pattern '" + v + "'";
+            if (!game::RideInput::IsPattern(v)) return "unknown input pattern '" + v + "'";
             o.input = v;
         } else if (a == "--seconds") {
             if (!ParseNumber(v, number) || !(number > 0) || number > 36000) return "--seconds takes a positive number, got '" + v + "'";
@@ -66,22 +68,6 @@ std::string Parse(const std::vector<std::string>& args, RideOptions& o) {
         }
     }
     return {};
-}
-
-// Random input holds each combination for half a second, from a fixed seed per bike, so a ride replays.
-void ApplyInput(const RideOptions& o, game::RideDriver& driver, std::mt19937& random, int step) {
-    if (o.input == "throttle") {
-        driver.accelerate = true;
-    } else if (o.input == "throttle+lean-back") {
-        driver.accelerate = true;
-        driver.left = true;
-    } else if (step % 25 == 0) {
-        unsigned bits = random();
-        driver.accelerate = bits & 1;
-        driver.brake = (bits >> 1 & 3) == 0;
-        driver.left = (bits >> 3 & 3) == 1;
-        driver.right = (bits >> 3 & 3) == 2;
-    }
 }
 
 int RunRide(const std::vector<std::string>& args) {
@@ -100,11 +86,12 @@ int RunRide(const std::vector<std::string>& args) {
     });
     bike.Instantiate(game::TestTracks::StartPosition(o.track), glm::quat(1, 0, 0, 0));
     game::RideMonitor monitor(driver->parts(), ground->GetComponent<engine::TerrainStripCollider>());
-    std::mt19937 random(1234u + static_cast<unsigned>(o.vehicle));
+    game::RideInput input(o.input, 1234u + static_cast<unsigned>(o.vehicle),
+                          ground->GetComponent<engine::TerrainStripCollider>());
     int steps = static_cast<int>(o.seconds / engine::Time::fixedDeltaTime + 0.5f);
     double started = engine::Time::Now();
     for (int i = 0; i < steps; ++i) {
-        ApplyInput(o, *driver, random, i);
+        input.Apply(i, *driver, monitor);
         engine::Runtime::Get().StepFrame(engine::Time::fixedDeltaTime);
         monitor.Sample();
     }

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/riding/vehicles/BikeBuilder.h"
 #include "game/riding/vehicles/RiderBuilder.h"
+#include "game/riding/vehicles/RiderPlaneLock.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,7 @@ VehicleParts VehicleBuilder::Build(const VehicleData& data, int vehicleIndex, en
     p.markerNodes = {&p.frontWheel->transform(), &p.rearWheel->transform(), &p.frontFork->transform(),
                      &p.rearFork->transform(), &riderRoot.transform(), &p.body->transform()};
 
+    riderRoot.AddComponent<RiderPlaneLock>().Bind(p);
     IgnorePairs(p);
     ApplyRidingCollisionRules();
     root.AddComponent<VehicleRig>().parts = p;
