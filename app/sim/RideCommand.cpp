@@ -1,33 +1,26 @@
-// skarvelo-sim ride: rides one bike on a named test track with a simple input pattern, headless,
-// and prints one JSON line summing the ride up.
+// skarvelo-sim ride: rides one bike on a named test track with a simple input pattern, headless
+// (as fast as it goes) or in a window (in real time), and prints one JSON line summing the ride up.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/physics/TerrainStripCollider.h"
 #include "game/infrastructure/ProcessState.h"
-#include "game/riding/vehicles/RideDriver.h"
 #include "game/riding/vehicles/RideInput.h"
-#include "game/riding/vehicles/RideMonitor.h"
 #include "game/riding/vehicles/TestTracks.h"
-#include "game/riding/vehicles/VehicleTemplateFactory.h"
+#include "sim/RideSession.h"
+#include "sim/RideWindow.h"
 #include "sim/Subcommand.h"
 
 namespace {
 
-struct RideOptions {
-    int vehicle = 0;
-    std::string track = "flat";
-    std::string input = "throttle";
-    float seconds = 10.0f;
-    bool window = false;
-};
+using sim::RideOptions;
+
 
 const char* kUsage =
     "--vehicle N --track flat|ramp25|jump|bumps|soak|drop5 --input none|throttle|throttle+lean-back|random|backflip|frontflip "
-    "--seconds S [--window]";
+    "--seconds S [--window [--screenshot FILE.png]]";
 
 bool ParseNumber(const std::string& text, float& out) {
     try {
@@ -60,6 +53,8 @@ std::string Parse(const std::vector<std::string>& args, RideOptions& o) {
         } else if (a == "--input") {
             if (!game::RideInput::IsPattern(v)) return "unknown input pattern '" + v + "'";
             o.input = v;
+        } else if (a == "--screenshot") {
+            o.screenshot = v;
         } else if (a == "--seconds") {
             if (!ParseNumber(v, number) || !(number > 0) || number > 36000) return "--seconds takes a positive number, got '" + v + "'";
             o.seconds = number;
@@ -67,39 +62,24 @@ std::string Parse(const std::vector<std::string>& args, RideOptions& o) {
             return "unknown option " + a;
         }
     }
+    if (!o.screenshot.empty() && !o.window) return "--screenshot needs --window";
     return {};
 }
 
 int RunRide(const std::vector<std::string>& args) {
     RideOptions o;
     if (std::string error = Parse(args, o); !error.empty()) return sim::BadArguments("ride", error);
-    if (o.window) {
-        std::fprintf(stderr, "ride: --window needs the windowed renderer, which this build does not have yet\n");
-        return 2;
-    }
+    if (o.window) return sim::RunRideInWindow(o);
     game::ResetProcessState();
-    auto* ground = game::TestTracks::Build(o.track);
-    game::RideDriver* driver = nullptr;
-    auto bike = game::VehicleTemplateFactory::Create(o.vehicle, [&](game::VehicleParts& parts) {
-        driver = &parts.root->AddComponent<game::RideDriver>();
-        driver->Bind(parts);
-    });
-    bike.Instantiate(game::TestTracks::StartPosition(o.track), glm::quat(1, 0, 0, 0));
-    game::RideMonitor monitor(driver->parts(), ground->GetComponent<engine::TerrainStripCollider>());
-    game::RideInput input(o.input, 1234u + static_cast<unsigned>(o.vehicle),
-                          ground->GetComponent<engine::TerrainStripCollider>());
+    sim::RideSession ride(o);
     int steps = static_cast<int>(o.seconds / engine::Time::fixedDeltaTime + 0.5f);
     double started = engine::Time::Now();
     for (int i = 0; i < steps; ++i) {
-        input.Apply(i, *driver, monitor);
+        ride.BeforeStep(i);
         engine::Runtime::Get().StepFrame(engine::Time::fixedDeltaTime);
-        monitor.Sample();
+        ride.AfterStep();
     }
-    double wall = engine::Time::Now() - started;
-    std::string json = monitor.summary().ToJson();
-    json.pop_back();
-    std::printf("%s,\"vehicle\":%d,\"track\":\"%s\",\"input\":\"%s\",\"seconds\":%.2f,\"speedup\":%.1f}\n", json.c_str(),
-                o.vehicle, o.track.c_str(), o.input.c_str(), o.seconds, wall > 0 ? o.seconds / wall : 0.0);
+    std::printf("%s\n", ride.SummaryLine(engine::Time::Now() - started).c_str());
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "game/riding/vehicles/BikeBuilder.h"
+#include "game/riding/vehicles/BikeLook.h"
+#include "game/riding/vehicles/RiderLook.h"
 #include "game/riding/vehicles/RiderBuilder.h"
 #include "game/riding/vehicles/RiderPlaneLock.h"
 
@@ -63,6 +65,8 @@ VehicleParts VehicleBuilder::Build(const VehicleData& data, int vehicleIndex, en
     auto& riderRoot = engine::SceneObject::Create("Rider", &root.transform());
     p.riderRoot.Reset(&riderRoot);
     RiderBuilder::Build(data, mounts, riderRoot.transform(), p);
+    BikeLook::Dress(data, mounts, p);
+    RiderLook::Dress(data.look, p.rider);
 
     auto& audio = root.AddComponent<engine::AudioSource>();
     audio.SetClip(EngineClip());
