@@ -1,5 +1,6 @@
-// The level scene's popups as a player sees them: no two shown buttons of one popup overlap (a
-// tap on the overlap would be a coin toss), and every button stays inside its panel.
+// The level scene's screens as a player sees them: no two shown buttons of one popup overlap (a
+// tap on the overlap would be a coin toss), every button stays inside its panel, and the HUD's
+// readouts, banners and controls keep clear of each other.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +49,7 @@ void ExpectTidy(engine::SceneObject& screen, const std::string& what) {
     screen.SetActive(false);
 }
 
-class GamePopupsLayoutTest : public ::testing::Test {
+class GameScreensLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetForTest();
@@ -58,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(GamePopupsLayoutTest, ShownButtonsNeverOverlapAndStayOnTheirPanel) {
+TEST_F(GameScreensLayoutTest, ShownButtonsNeverOverlapAndStayOnTheirPanel) {
     GameManager* m = GameManager::Agent.Get();
     ASSERT_TRUE(m);
     ExpectTidy(*m->VictoryHUD, "victory");
@@ -78,6 +79,40 @@ TEST_F(GamePopupsLayoutTest, ShownButtonsNeverOverlapAndStayOnTheirPanel) {
     engine::Transform* settings = canvas->transform().Find("SettingsPanel");
     ASSERT_TRUE(settings);
     ExpectTidy(settings->gameObject(), "settings");
+}
+
+TEST_F(GameScreensLayoutTest, HudReadoutsBannersAndControlsKeepClearOfEachOther) {
+    engine::SceneObject* hud = engine::Runtime::Get().FindObject("GameplayGUI");
+    ASSERT_TRUE(hud);
+    auto rectOf = [](engine::Transform& t) { return t.gameObject().GetComponent<engine::RectTransform>()->WorldRect(); };
+    struct Item {
+        std::string name;
+        engine::CanvasRect rect;
+    };
+    std::vector<Item> fixed;  // always on screen together
+    for (const char* name : {"ScorePlate", "TimePlate", "CrashPlate", "PauseButton", "StuckButton"}) {
+        engine::Transform* t = hud->transform().Find(name);
+        ASSERT_TRUE(t) << name;
+        fixed.push_back({name, rectOf(*t)});
+    }
+    for (const char* panel : {"InputButtons", "InputTilt"})
+        for (auto* button : hud->transform().Find(panel)->gameObject().GetComponentsInChildren<engine::Button>(true))
+            fixed.push_back({std::string(panel) + "/" + button->gameObject().name(), rectOf(button->transform())});
+    for (size_t i = 0; i < fixed.size(); ++i)
+        for (size_t j = i + 1; j < fixed.size(); ++j) {
+            // The button panel and the tilt panel never show together.
+            auto panelOf = [](const std::string& name) { return name.substr(0, name.find('/')); };
+            bool otherControlPanel = fixed[i].name.find('/') != std::string::npos &&
+                                     fixed[j].name.find('/') != std::string::npos &&
+                                     panelOf(fixed[i].name) != panelOf(fixed[j].name);
+            if (!otherControlPanel) EXPECT_FALSE(Overlap(fixed[i].rect, fixed[j].rect)) << fixed[i].name << " / " << fixed[j].name;
+        }
+    // A banner pops up over the ride; it may cover the track but never a readout or a control.
+    for (const char* banner : {"BackFlipGUI", "FrontFlipGUI", "CheckpointGUI"}) {
+        engine::Transform* t = hud->transform().Find(banner);
+        ASSERT_TRUE(t) << banner;
+        for (const Item& item : fixed) EXPECT_FALSE(Overlap(rectOf(*t), item.rect)) << banner << " covers " << item.name;
+    }
 }
 
 }  // namespace
