@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameManager.h"
 #include "game/persistence/GameData.h"
@@ -79,6 +80,20 @@ TEST_F(GameScreensLayoutTest, ShownButtonsNeverOverlapAndStayOnTheirPanel) {
     engine::Transform* settings = canvas->transform().Find("SettingsPanel");
     ASSERT_TRUE(settings);
     ExpectTidy(settings->gameObject(), "settings");
+}
+
+TEST_F(GameScreensLayoutTest, TheSettingsPanelHidesThePausePanelUnderIt) {
+    GameManager* m = GameManager::Agent.Get();
+    engine::Transform* settings = engine::Runtime::Get().FindObject("Canvas")->transform().Find("SettingsPanel");
+    ASSERT_TRUE(m && settings);
+    auto panelOf = [](engine::Transform& screen) -> engine::Image& {
+        return *screen.Find("Panel")->gameObject().GetComponent<engine::Image>();
+    };
+    engine::Image& over = panelOf(*settings);
+    engine::Image& under = panelOf(m->PauseHUD->transform());
+    EXPECT_TRUE(Inside(under.GetComponent<engine::RectTransform>()->WorldRect(),
+                       over.GetComponent<engine::RectTransform>()->WorldRect()));
+    EXPECT_EQ(over.color.a, 1.0f);
 }
 
 TEST_F(GameScreensLayoutTest, HudReadoutsBannersAndControlsKeepClearOfEachOther) {
