@@ -56,7 +56,9 @@ void RidingBotHazards::FindDecks() {
                 }
             }
     if (engine::Transform* group = root->transform().Find("Obstacles"))
-        for (engine::Transform* obstacle : group->children()) _obstacles.push_back(obstacle->position().x);
+        for (engine::Transform* obstacle : group->children())
+            // Spikes lie in hollows that are jumped at speed; logs and rocks are met slowly.
+            if (!obstacle->Find("Spike")) _obstacles.push_back(obstacle->position().x);
     engine::Transform* platforms = root->transform().Find("Platforms");
     if (!platforms) return;
     for (engine::Transform* platform : platforms->children()) {

@@ -311,7 +311,7 @@ def level10():
     c.checkpoint()
     c.flat(10); c.kicker(10, 2.5); c.flat(1); c.gap(10.0, "water"); c.ramp(8, -2.5); c.flat(12)
     c.log(0.35); c.flat(10); c.hills(30, 1.5, 15); c.flat(8)
-    return finish(c, "meadow", "Windmill Way", 135, 110)
+    return finish(c, "meadow", "Windmill Way", 60, 110)
 
 
 def level11():
@@ -363,12 +363,12 @@ def level14():
     c.flat(10); features.ferry(c, 18.0, deck=4.5, speed=4.5, dwell=1.5); c.flat(10)
     c.spike_pit(2.5, 1.0); c.flat(16)
     c.checkpoint()
-    c.flat(10); features.launcher(c, 3.2, throw=(5.0, 10.5)); c.flat(14)
-    c.kicker(9, 2.0); c.flat(2); c.gap(8.0, "water"); c.flat(12); c.log(0.35); c.flat(10)
+    c.flat(10); features.launcher(c, 3.2, throw=(5.0, 10.5)); c.flat(30)
+    c.kicker(9, 2.0); c.flat(2); c.gap(5.0, "water"); c.flat(12); c.log(0.35); c.flat(10)
     c.checkpoint()
-    c.flat(10); features.lift(c, 3.0, speed=2.0, dwell=2.0); c.flat(12)
-    c.ramp(24, -3.0); c.flat(8); c.hills(36, 2.0, 9); c.flat(8)
-    return finish(c, "dusk", "Last Light", 190, 114)
+    c.flat(10); c.kicker(8, 1.5); c.flat(2); c.gap(5.0, "pit", 8.0); c.flat(12)
+    c.ramp(24, -3.0); c.flat(8); c.hills(36, 1.2, 12); c.flat(8)
+    return finish(c, "dusk", "Last Light", 85, 114)
 
 
 def main():
