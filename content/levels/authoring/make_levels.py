@@ -148,7 +148,7 @@ def finish(course, theme, name, countdown, seed):
             if x1 - x0 < 0.5 or rng.random() > 0.22:
                 continue
             kind = rng.choice(THEMES[theme]["props"])
-            props.append({"kind": kind, "position": [round(x0, 2), round(y0, 2), round(rng.uniform(2.5, 12.0), 2)],
+            props.append({"kind": kind, "position": [round(x0, 2), round(y0, 2), round(rng.uniform(4.5, 12.0), 2)],
                           "scale": round(rng.uniform(0.7, 1.5), 2)})
     level = {
         "name": name,

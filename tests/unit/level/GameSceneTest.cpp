@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/ResourceStore.h"
 #include "game/hud/GUIManager.h"
@@ -94,6 +96,29 @@ TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
     EXPECT_EQ(levels->mLevels[5]->name(), "Level 05");
     EXPECT_TRUE(levels->mLevels[3]->activeSelf());
     fs::remove_all(root);
+}
+
+// The death view puts the camera 2 m in front of the rider and 7 m up; the riding view 7 m in
+// front and 2 m up. Nothing the levels draw along the lane (ground, water) may stand between the
+// lane and either camera, or a crash fills the screen with the inside of the ground.
+TEST_F(GameSceneTest, NoLevelDrawsItsGroundOrWaterInFrontOfTheCameras) {
+    Enter(0);
+    LevelManager* levels = LevelManager::Agent.Get();
+    ASSERT_EQ(levels->mLevels.size(), 15u);
+    constexpr float kDeathViewCameraZ = -2.0f;
+    constexpr float kClearance = 0.4f;  // a tumbling rider ends up this far in front of the lane
+    int checked = 0;
+    for (auto& root : levels->mLevels) {
+        for (auto* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const std::string& part = renderer->gameObject().name();
+            if (part != "Body" && part != "Surface" && part != "Edge") continue;
+            ++checked;
+            glm::vec3 worldMin = renderer->transform().TransformPoint(renderer->mesh()->bounds().min);
+            EXPECT_GE(worldMin.z, kDeathViewCameraZ + kClearance)
+                << root->name() << " / " << renderer->transform().parent()->gameObject().name() << " / " << part;
+        }
+    }
+    EXPECT_GT(checked, 15 * 3);
 }
 
 }  // namespace
