@@ -324,7 +324,7 @@ def level11():
     c.checkpoint()
     c.flat(10); features.lift(c, 3.0); c.flat(12); c.log(0.3); c.flat(10); c.ramp(24, -3.0); c.flat(8)
     c.hills(30, 2.0, 15); c.flat(8)
-    return finish(c, "meadow", "Hayloft Hill", 125, 111)
+    return finish(c, "meadow", "Hayloft Hill", 70, 111)
 
 
 # Dusk: everything at once, longer and tighter.
