@@ -117,7 +117,7 @@ void BuildGameScene(engine::Scene&) {
         manager.PlayerDeathSounds.emplace_back(&Sound(sounds, "CrashSound", crash));
     for (auto& source : {manager.WinSound, manager.LoseSound}) audio.FxSoundSources.push_back(source);
     for (auto& source : manager.PlayerDeathSounds) audio.FxSoundSources.push_back(source);
-    GamePopupsBuilder::Build(canvas.transform(), manager, settingsHolder);
+    GamePopups popups = GamePopupsBuilder::Build(canvas.transform(), manager, settingsHolder);
     audio._settings.Reset(settingsHolder.GetComponent<SettingsController>());
     GameManager* flow = &manager;
     hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });
@@ -128,6 +128,7 @@ void BuildGameScene(engine::Scene&) {
     back._completed = manager.VictoryHUD;
     back._pause = manager.PauseHUD;
     back._gamePlay = manager.GameplayGUI;
+    back._settings = popups.settingsPanel;
 
     auto& vehicles = engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
     vehicles.mVehicles = VehicleTemplates::All();
