@@ -27,6 +27,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
 #include "game/menu/GameSceneMobileInput.h"
+#include "game/menu/look/MenuSounds.h"
 #include "game/persistence/GameConstants.h"
 #include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
@@ -57,6 +58,22 @@ void BuildCamera() {
     follow.distance = 7.0f;
     follow.height = 2.0f;
     camera.transform().SetPosition({0.0f, 3.0f, -7.0f});
+}
+
+// The riding controls are held, not tapped: a click on every release of the throttle would be noise.
+bool IsRidingControl(const engine::Button& button) {
+    const engine::Transform* panel = button.transform().parent();
+    if (!panel) return false;
+    const std::string& name = panel->gameObject().name();
+    return name == "InputButtons" || name == "InputTilt";
+}
+
+// Every tap button of the level clicks, as the menus' buttons do; the click is an effect.
+void AddClicks(engine::SceneObject& canvas, AudioManager& audio) {
+    auto& click = MenuSounds::Click(canvas);
+    audio.FxSoundSources.emplace_back(&click);
+    for (auto* button : canvas.GetComponentsInChildren<engine::Button>(true))
+        if (!IsRidingControl(*button)) button->onClick.Subscribe([&click] { click.Play(); });
 }
 
 void BuildLevels(LevelManager& levels, AudioManager& audio) {
@@ -121,6 +138,7 @@ void BuildGameScene(engine::Scene&) {
     audio._settings.Reset(settingsHolder.GetComponent<SettingsController>());
     GameManager* flow = &manager;
     hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });
+    AddClicks(canvas, audio);
 
     // The device's back key: pause, resume, or leave a finished level for the garage.
     auto& back = engine::SceneObject::Create("BackKey").AddComponent<GameSceneMobileInput>();

@@ -8,12 +8,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/ResourceStore.h"
+#include "engine/ui/Button.h"
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/GameManager.h"
@@ -119,6 +121,29 @@ TEST_F(GameSceneTest, NoLevelDrawsItsGroundOrWaterInFrontOfTheCameras) {
         }
     }
     EXPECT_GT(checked, 15 * 3);
+}
+
+// The level's tap buttons click like the menus' do; the held riding controls stay silent.
+TEST_F(GameSceneTest, TapButtonsClickAndRidingControlsDoNot) {
+    Enter(0);
+    engine::SceneObject* canvas = engine::Runtime::Get().FindObject("Canvas");
+    ASSERT_TRUE(canvas);
+    auto* click = canvas->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(click && click->clip());
+    auto button = [&](const char* name) {
+        for (auto* b : canvas->GetComponentsInChildren<engine::Button>(true))
+            if (b->gameObject().name() == name) return b;
+        return static_cast<engine::Button*>(nullptr);
+    };
+    for (auto [name, clicks] : {std::pair{"PauseButton", true}, std::pair{"ResumeButton", true},
+                                std::pair{"SkipLevelButton", true}, std::pair{"ThrottleButton", false},
+                                std::pair{"LeanBackButton", false}}) {
+        engine::Button* b = button(name);
+        ASSERT_TRUE(b) << name;
+        click->Stop();
+        b->onClick.Raise();
+        EXPECT_EQ(click->isPlaying(), clicks) << name;
+    }
 }
 
 }  // namespace
