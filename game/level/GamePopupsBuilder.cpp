@@ -105,11 +105,12 @@ void BuildFailure(engine::Transform& canvas, GameManager& m) {
 engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObject& holder) {
     auto& screen = Screen(canvas, "SettingsPanel");
     Backdrop(screen.transform(), "Backdrop", Colours::Backdrop);
-    // Opaque: it opens over the pause screen, whose buttons would otherwise show through.
+    // Opaque and taller than the pause panel: it opens over the pause screen, which must not show
+    // through or peek out above and below.
     glm::vec4 opaquePanel = Colours::Panel;
     opaquePanel.a = 1.0f;
     engine::Transform& panel =
-        Panel(screen.transform(), "Panel", Anchor::Centre, {0, 0}, {1000, 760}, opaquePanel).transform();
+        Panel(screen.transform(), "Panel", Anchor::Centre, {0, 0}, {1000, 840}, opaquePanel).transform();
     WordLabel(panel, "Title", "SETTINGS", Anchor::Top, {0, -80}, {900, 100}, 76, Colours::Gold);
     auto& settings = holder.AddComponent<SettingsController>();
     WordLabel(panel, "MusicCaption", "MUSIC", Anchor::Top, {-250, -210}, {380, 60}, 44);
