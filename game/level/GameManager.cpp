@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
@@ -156,17 +157,32 @@ engine::Routine GameManager::ShowFailedPopup(float seconds, bool isResumeCheckpo
 
 // ---- Pause ----
 
+namespace {
+
+// Game time stands still under the pause screen, and so must the bike's engine; the music plays on.
+void PauseBikeSounds(bool paused) {
+    for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
+        for (auto* sound : bike->gameObject().GetComponentsInChildren<engine::AudioSource>()) {
+            if (paused) sound->Pause();
+            else sound->UnPause();
+        }
+}
+
+}  // namespace
+
 void GameManager::OnPause() {
     if (ShownInScene(VictoryHUD) || ShownInScene(FailedHUD)) return;
     engine::Time::SetTimeScale(0.0f);
     SetActive(GameplayGUI, false);
     SetActive(PauseHUD, true);
+    PauseBikeSounds(true);
 }
 
 void GameManager::OnResume() {
     engine::Time::SetTimeScale(1.0f);
     SetActive(GameplayGUI, true);
     SetActive(PauseHUD, false);
+    PauseBikeSounds(false);
 }
 
 // ---- Sounds ----

@@ -25,6 +25,7 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/Preferences.h"
 #include "game/riding/CheckpointHolder.h"
+#include "game/riding/Motorcycle_Controller.h"
 #include "game/settings/SettingsController.h"
 #include "tests/unit/level/LevelTestSupport.h"
 
@@ -144,6 +145,27 @@ TEST_F(GameSceneTest, TapButtonsClickAndRidingControlsDoNot) {
         b->onClick.Raise();
         EXPECT_EQ(click->isPlaying(), clicks) << name;
     }
+}
+
+// Pause stops the bike's engine with game time, keeps the music going, and resume brings it back.
+TEST_F(GameSceneTest, PauseSilencesTheBikeAndResumeRestartsIt) {
+    Enter(0);
+    Step(10);
+    auto bikeSoundsPlaying = [] {
+        int playing = 0;
+        for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
+            for (auto* sound : bike->gameObject().GetComponentsInChildren<engine::AudioSource>())
+                playing += sound->isPlaying() ? 1 : 0;
+        return playing;
+    };
+    ASSERT_GE(bikeSoundsPlaying(), 1) << "the engine runs while riding";
+    GameManager::Agent->OnPause();
+    Step(2);
+    EXPECT_EQ(bikeSoundsPlaying(), 0);
+    EXPECT_TRUE(LevelManager::Agent->SoundSource_BGM->isPlaying());
+    GameManager::Agent->OnResume();
+    Step(2);
+    EXPECT_GE(bikeSoundsPlaying(), 1);
 }
 
 }  // namespace
