@@ -37,6 +37,16 @@ void AddBot(int level) {
     bot.SetCourse(strips);
 }
 
+// The first load after a fresh process state: sounds, the music table and the scenery made anew.
+void BM_LoadGameSceneCold(benchmark::State& state) {
+    for (auto _ : state) {
+        EnterLevel(0);
+        engine::Runtime::Get().StepFrame(kFrame);
+    }
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_LoadGameSceneCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_LoadGameScene(benchmark::State& state) {
     game::ResetProcessState();
     engine::Input::Install(false);
@@ -47,16 +57,6 @@ void BM_LoadGameScene(benchmark::State& state) {
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The first load of a process, when fonts, sounds and the music table are read for the first time.
-void BM_LoadGameSceneCold(benchmark::State& state) {
-    for (auto _ : state) {
-        EnterLevel(0);
-        engine::Runtime::Get().StepFrame(kFrame);
-    }
-    engine::Runtime::Reset();
-}
-BENCHMARK(BM_LoadGameSceneCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RidingFrame(benchmark::State& state) {
     EnterLevel(0);

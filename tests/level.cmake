@@ -2,7 +2,8 @@
 set(SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 
 # Scenarios that pass by running to the end (their "expect" steps are the checks).
-foreach(name pause_stops_game_time timeout_shows_failure_next_frame settings_from_pause crash_without_checkpoint)
+foreach(name pause_stops_game_time timeout_shows_failure_next_frame settings_from_pause crash_without_checkpoint
+             back_key_closes_settings_over_pause)
   add_test(NAME scenario.${name} COMMAND skarvelo-sim scenario ${SCENARIO_DIR}/${name}.jsonl)
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
 endforeach()

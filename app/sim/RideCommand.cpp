@@ -1,31 +1,26 @@
-// skarvelo-sim ride: rides one bike on a named test track with a simple input pattern, headless,
-// and prints one JSON line summing the ride up.
+// skarvelo-sim ride: rides one bike on a named test track with a simple input pattern, headless
+// (as fast as it goes) or in a window (in real time), and prints one JSON line summing the ride up.
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/physics/TerrainStripCollider.h"
 #include "game/infrastructure/ProcessState.h"
-#include "game/riding/vehicles/RideDriver.h"
-#include "game/riding/vehicles/RideMonitor.h"
+#include "game/riding/vehicles/RideInput.h"
 #include "game/riding/vehicles/TestTracks.h"
-#include "game/riding/vehicles/VehicleTemplateFactory.h"
+#include "sim/RideSession.h"
+#include "sim/RideWindow.h"
 #include "sim/Subcommand.h"
 
 namespace {
 
-struct RideOptions {
-    int vehicle = 0;
-    std::string track = "flat";
-    std::string input = "throttle";
-    float seconds = 10.0f;
-    bool window = false;
-};
+using sim::RideOptions;
 
-const char* kUsage = "--vehicle N --track flat|ramp25|jump|bumps --input throttle|throttle+lean-back|random --seconds S [--window]";
+
+const char* kUsage =
+    "--vehicle N --track flat|ramp25|jump|bumps|soak|drop5 --input none|throttle|throttle+lean-back|random|backflip|frontflip "
+    "--seconds S [--window [--screenshot FILE.png]]";
 
 bool ParseNumber(const std::string& text, float& out) {
     try {
@@ -56,8 +51,10 @@ std::string Parse(const std::vector<std::string>& args, RideOptions& o) {
             if (game::TestTracks::Points(v).empty()) return "unknown track '" + v + "'";
             o.track = v;
         } else if (a == "--input") {
-            if (v != "throttle" && v != "throttle+lean-back" && v != "random") return "unknown input pattern '" + v + "'";
+            if (!game::RideInput::IsPattern(v)) return "unknown input pattern '" + v + "'";
             o.input = v;
+        } else if (a == "--screenshot") {
+            o.screenshot = v;
         } else if (a == "--seconds") {
             if (!ParseNumber(v, number) || !(number > 0) || number > 36000) return "--seconds takes a positive number, got '" + v + "'";
             o.seconds = number;
@@ -65,54 +62,24 @@ std::string Parse(const std::vector<std::string>& args, RideOptions& o) {
             return "unknown option " + a;
         }
     }
+    if (!o.screenshot.empty() && !o.window) return "--screenshot needs --window";
     return {};
-}
-
-// Random input holds each combination for half a second, from a fixed seed per bike, so a ride replays.
-void ApplyInput(const RideOptions& o, game::RideDriver& driver, std::mt19937& random, int step) {
-    if (o.input == "throttle") {
-        driver.accelerate = true;
-    } else if (o.input == "throttle+lean-back") {
-        driver.accelerate = true;
-        driver.left = true;
-    } else if (step % 25 == 0) {
-        unsigned bits = random();
-        driver.accelerate = bits & 1;
-        driver.brake = (bits >> 1 & 3) == 0;
-        driver.left = (bits >> 3 & 3) == 1;
-        driver.right = (bits >> 3 & 3) == 2;
-    }
 }
 
 int RunRide(const std::vector<std::string>& args) {
     RideOptions o;
     if (std::string error = Parse(args, o); !error.empty()) return sim::BadArguments("ride", error);
-    if (o.window) {
-        std::fprintf(stderr, "ride: --window needs the windowed renderer, which this build does not have yet\n");
-        return 2;
-    }
+    if (o.window) return sim::RunRideInWindow(o);
     game::ResetProcessState();
-    auto* ground = game::TestTracks::Build(o.track);
-    game::RideDriver* driver = nullptr;
-    auto bike = game::VehicleTemplateFactory::Create(o.vehicle, [&](game::VehicleParts& parts) {
-        driver = &parts.root->AddComponent<game::RideDriver>();
-        driver->Bind(parts);
-    });
-    bike.Instantiate(game::TestTracks::StartPosition(o.track), glm::quat(1, 0, 0, 0));
-    game::RideMonitor monitor(driver->parts(), ground->GetComponent<engine::TerrainStripCollider>());
-    std::mt19937 random(1234u + static_cast<unsigned>(o.vehicle));
+    sim::RideSession ride(o);
     int steps = static_cast<int>(o.seconds / engine::Time::fixedDeltaTime + 0.5f);
     double started = engine::Time::Now();
     for (int i = 0; i < steps; ++i) {
-        ApplyInput(o, *driver, random, i);
+        ride.BeforeStep(i);
         engine::Runtime::Get().StepFrame(engine::Time::fixedDeltaTime);
-        monitor.Sample();
+        ride.AfterStep();
     }
-    double wall = engine::Time::Now() - started;
-    std::string json = monitor.summary().ToJson();
-    json.pop_back();
-    std::printf("%s,\"vehicle\":%d,\"track\":\"%s\",\"input\":\"%s\",\"seconds\":%.2f,\"speedup\":%.1f}\n", json.c_str(),
-                o.vehicle, o.track.c_str(), o.input.c_str(), o.seconds, wall > 0 ? o.seconds / wall : 0.0);
+    std::printf("%s\n", ride.SummaryLine(engine::Time::Now() - started).c_str());
     return 0;
 }
 

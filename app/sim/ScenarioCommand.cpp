@@ -54,12 +54,14 @@ int RunHeadless(sim::ScenarioRunner& runner) {
     return Finish(runner, state);
 }
 
-int RunWindowed(sim::ScenarioRunner& runner) {
+int RunWindowed(sim::ScenarioRunner& runner, int width, int height) {
     ScreenshotSystem screenshots(runner);
     auto state = sim::ScenarioRunner::State::NeedFrame;
     engine::AppOptions options;
     options.title = "Skarvelo scenario";
     options.fixedDelta = kFrame;  // the same run as headless, frame for frame
+    options.width = width;
+    options.height = height;
     auto step = [&] {
         if (state != sim::ScenarioRunner::State::NeedFrame) return;
         state = runner.Advance();
@@ -79,13 +81,22 @@ int RunWindowed(sim::ScenarioRunner& runner) {
 int RunScenario(const std::vector<std::string>& args) {
     std::string file;
     bool windowed = false;
-    for (const auto& a : args) {
+    int width = 1280, height = 720;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--window") windowed = true;
+        else if (a == "--size") {
+            char tail = 0;
+            if (i + 1 >= args.size() || std::sscanf(args[++i].c_str(), "%dx%d%c", &width, &height, &tail) != 2 ||
+                width < 64 || height < 64 || width > 8192 || height > 8192)
+                return sim::BadArguments("scenario", "--size wants WxH, for example 960x720");
+        }
         else if (!a.empty() && a[0] == '-') return sim::BadArguments("scenario", "unknown option \"" + a + "\"");
         else if (file.empty()) file = a;
         else return sim::BadArguments("scenario", "one scenario file at a time");
     }
     if (file.empty()) return sim::BadArguments("scenario", "which scenario? give a FILE.jsonl");
+    if (!windowed && (width != 1280 || height != 720)) return sim::BadArguments("scenario", "--size needs --window");
     std::string error;
     auto script = sim::ScenarioScript::Load(file, error);
     if (!script) {
@@ -96,12 +107,12 @@ int RunScenario(const std::vector<std::string>& args) {
     game::ResetProcessState();
     engine::Input::Install(windowed);
     sim::ScenarioRunner runner(std::move(*script), windowed);
-    int code = windowed ? RunWindowed(runner) : RunHeadless(runner);
+    int code = windowed ? RunWindowed(runner, width, height) : RunHeadless(runner);
     engine::Runtime::Reset();
     return code;
 }
 
-sim::Subcommand scenario{"scenario", "FILE.jsonl [--window]",
+sim::Subcommand scenario{"scenario", "FILE.jsonl [--window [--size WxH]]",
                          "plays a JSON-lines scenario (see tests/scenarios/README.md), printing snapshots", RunScenario};
 
 }  // namespace

@@ -53,6 +53,8 @@ void Runtime::Reset() {
     r._busy = 0;
     r._inFrame = false;
     r._resumingRoutines = false;
+    r._typeCache.clear();
+    ++r._componentGeneration;
     Time::Reset();
 }
 
@@ -110,6 +112,7 @@ void Runtime::StepSeconds(float seconds, float frameDelta) {
 
 void Runtime::MergeAdded() {
     if (_added.empty()) return;
+    ++_componentGeneration;
     for (auto* c : _added)
         if (!c->_destroyed) _components.push_back(c);
     _added.clear();
@@ -178,6 +181,7 @@ void Runtime::ComponentAttached(Component& c) {
     c._priority = ExecutionOrder::Get(std::type_index(typeid(c)));
     c._sequence = ++_sequence;
     _added.push_back(&c);
+    ++_componentGeneration;
     if (_buildDepth > 0) {
         _toAwaken.push_back(&c);
     } else if (c._owner->activeInHierarchy()) {
@@ -244,7 +248,7 @@ void Runtime::ComponentEnabledChanged(Component& c) {
 }
 
 bool Runtime::Qualifies(const Component& c, bool includeInactive) {
-    if (c._destroyed || !c._owner) return false;
+    if (c._destroyed || !c._owner || !c.IsLive()) return false;  // marked for destruction counts as gone
     return includeInactive || c._owner->activeInHierarchy();
 }
 

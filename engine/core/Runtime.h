@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -62,19 +63,19 @@ public:
     void SendAppFocus(bool focused);
 
     // Finding.
+    // Lookups by type are cached until a component is added or removed, so asking every frame
+    // costs a walk over the matches only.
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (const auto* list : {&_components, &_added})
-            for (auto* c : *list)
-                if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) return t;
+        for (Component* c : CandidatesOf<T>())
+            if (Qualifies(*c, includeInactive)) return static_cast<T*>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto* list : {&_components, &_added})
-            for (auto* c : *list)
-                if (auto* t = dynamic_cast<T*>(c); t && Qualifies(*c, includeInactive)) out.push_back(t);
+        for (Component* c : CandidatesOf<T>())
+            if (Qualifies(*c, includeInactive)) out.push_back(static_cast<T*>(c));
         return out;
     }
     SceneObject* FindObject(const std::string& name) const;  // first active object of that name
@@ -99,6 +100,23 @@ public:
 
 private:
     Runtime();
+    // Components whose type is T or derives from it, in execution order then attach order.
+    template <class T>
+    const std::vector<Component*>& CandidatesOf() const {
+        TypeCacheEntry& entry = _typeCache[std::type_index(typeid(T))];
+        if (entry.generation != _componentGeneration) {
+            entry.components.clear();
+            for (const auto* list : {&_components, &_added})
+                for (Component* c : *list)
+                    if (dynamic_cast<T*>(c)) entry.components.push_back(c);
+            entry.generation = _componentGeneration;
+        }
+        return entry.components;
+    }
+    struct TypeCacheEntry {
+        long generation = -1;
+        std::vector<Component*> components;
+    };
     struct RoutineEntry {
         Component* owner;
         std::shared_ptr<bool> ownerAlive;
@@ -143,6 +161,8 @@ private:
     long _sequence = 0;
     bool _inFrame = false;
     bool _resumingRoutines = false;
+    long _componentGeneration = 0;           // bumped whenever the set or order of components changes
+    mutable std::unordered_map<std::type_index, TypeCacheEntry> _typeCache;
 };
 
 // Shorthands used throughout the game's code.

@@ -70,6 +70,7 @@ void Runtime::FlushDestructions() {
             if (c->_created) c->OnDestroy();
         }
         DropFinishedRoutines();
+        ++_componentGeneration;
         auto gone = [](const Component* c) { return c->_destroyed; };
         std::erase_if(_components, gone);
         std::erase_if(_added, gone);

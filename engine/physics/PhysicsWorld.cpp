@@ -20,6 +20,8 @@ std::unique_ptr<PhysicsWorld>& Instance() {
     return world;
 }
 
+constexpr btScalar kSmoothJointCosine = 0.8f;  // about 37 degrees between the two normals
+
 // Terrain strips are flat ribbons: a contact with one of their triangles takes the triangle's face
 // normal, turned toward the other body. Edge and vertex normals from the joints between pieces would
 // otherwise kick wheels upward at every joint.
@@ -32,6 +34,9 @@ void UseFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper* trian
     btVector3 onTriangle = triangleIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA;
     if (n.dot(other->getWorldTransform().getOrigin() - onTriangle) < 0) n = -n;
     btVector3 normalOnB = triangleIsB ? n : -n;
+    // Only where the ground is nearly smooth: at a sharp corner (a lip, a step, the edge of a pit)
+    // the true normal is what keeps a wheel from being pushed into the next face.
+    if (normalOnB.dot(point.m_normalWorldOnB) < kSmoothJointCosine) return;
     btScalar distance = (point.m_positionWorldOnA - point.m_positionWorldOnB).dot(normalOnB);
     point.m_normalWorldOnB = normalOnB;
     point.m_distance1 = distance;
@@ -113,7 +118,11 @@ void PhysicsWorld::CreateBulletWorld() {
     btContactSolverInfo& info = p.world->getSolverInfo();
     info.m_numIterations = _settings.solverIterations;
     info.m_splitImpulse = 1;
-    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // Stop iterating once a pass changes the impulses by next to nothing: a bike riding along
+    // settles in a few passes, and the full count is left for landings and crashes.
+    info.m_leastSquaresResidualThreshold = 1e-4f;
+    // One friction direction per contact: along the track. The bikes and riders move in the
+    // side-view plane, where a second direction (into the screen) only costs solver rows.
     std::fill(std::begin(_layerCollides), std::end(_layerCollides), 0xFFFFFFFFu);
 }
 
@@ -247,8 +256,19 @@ void PhysicsWorld::RefreshLayerPairs(int a, int b) {
 
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
     auto key = std::minmax(a._serial, b._serial);
-    if (ignore) _ignoredPairs.insert(key);
-    else _ignoredPairs.erase(key);
+    bool changed = ignore ? _ignoredPairs.insert(key).second : _ignoredPairs.erase(key) > 0;
+    // The broad phase judges a pair only when it first forms: let both objects' pairs form again.
+    if (changed) {
+        RefreshPairsOf(a);
+        RefreshPairsOf(b);
+    }
+}
+
+void PhysicsWorld::RefreshPairsOf(const Collider& c) {
+    if (_stepping) return;
+    btCollisionObject* object = c._object ? c._object.get() : nullptr;
+    if (!object && c._body && c._body->_inWorld) object = c._body->_body.get();
+    if (object && object->getBroadphaseHandle()) _parts->world->refreshBroadphaseProxy(object);
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {

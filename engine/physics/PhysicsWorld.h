@@ -93,6 +93,8 @@ private:
     void RefreshLayerPairs(int layerA, int layerB);
     bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
     bool ContactAllowed(const Collider* a, const Collider* b) const;
+    bool EveryPairIgnored(const btCollisionObject& a, const btCollisionObject& b) const;
+    void RefreshPairsOf(const Collider& collider);
     Collider* ColliderAt(const btCollisionObject& object, int childIndex) const;
     int LayerOf(const btCollisionObject& object) const;
     void RecordTriggerContact(btPersistentManifold& manifold);

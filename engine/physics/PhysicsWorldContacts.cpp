@@ -70,7 +70,30 @@ bool PhysicsWorld::ShouldCollide(const btCollisionObject& a, const btCollisionOb
     if (cb && cb->attachedRigidbody() && cb->attachedRigidbody() == BodyOf(a)) return false;
     if (ca && cb && ca->attachedRigidbody() && ca->attachedRigidbody() == cb->attachedRigidbody()) return false;
     int la = LayerOf(a), lb = LayerOf(b);
-    return (_layerCollides[la & 31] & (1u << (lb & 31))) != 0;
+    if ((_layerCollides[la & 31] & (1u << (lb & 31))) == 0) return false;
+    // Objects whose every collider pair is ignored never become a pair: no narrow phase for them.
+    return _ignoredPairs.empty() || !EveryPairIgnored(a, b);
+}
+
+bool PhysicsWorld::EveryPairIgnored(const btCollisionObject& a, const btCollisionObject& b) const {
+    struct Colliders {
+        Collider* single = nullptr;
+        const std::vector<Collider*>* list = nullptr;
+        size_t size() const { return list ? list->size() : (single ? 1 : 0); }
+        Collider* at(size_t i) const { return list ? (*list)[i] : single; }
+    };
+    auto collidersOf = [](const btCollisionObject& o) {
+        Colliders c;
+        if (Collider* standalone = StandaloneCollider(o)) c.single = standalone;
+        else if (Rigidbody* body = BodyOf(o)) c.list = &body->_colliders;
+        return c;
+    };
+    Colliders ca = collidersOf(a), cb = collidersOf(b);
+    if (ca.size() == 0 || cb.size() == 0) return false;
+    for (size_t i = 0; i < ca.size(); ++i)
+        for (size_t j = 0; j < cb.size(); ++j)
+            if (!_ignoredPairs.count(std::minmax(ca.at(i)->_serial, cb.at(j)->_serial))) return false;
+    return true;
 }
 
 bool PhysicsWorld::ContactAllowed(const Collider* a, const Collider* b) const {

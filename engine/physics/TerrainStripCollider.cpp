@@ -24,6 +24,8 @@ TerrainStripCollider::~TerrainStripCollider() {
 
 void TerrainStripCollider::SetPoints(std::vector<glm::vec2> points) {
     _points = std::move(points);
+    _orderedAlongX = std::is_sorted(_points.begin(), _points.end(),
+                                    [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
     MarkShapeDirty();
 }
 
@@ -34,7 +36,16 @@ void TerrainStripCollider::SetDepth(float depth) {
 
 bool TerrainStripCollider::HeightAt(float localX, float& height) const {
     bool found = false;
-    for (size_t i = 0; i + 1 < _points.size(); ++i) {
+    size_t first = 0;
+    if (_orderedAlongX) {
+        // The first segment that can span x ends at the first point at or right of it.
+        auto at = std::lower_bound(_points.begin(), _points.end(), localX,
+                                   [](glm::vec2 p, float x) { return p.x < x; });
+        if (at == _points.end() || _points.size() < 2) return false;
+        first = at == _points.begin() ? 0 : static_cast<size_t>(at - _points.begin()) - 1;
+    }
+    for (size_t i = first; i + 1 < _points.size(); ++i) {
+        if (_orderedAlongX && _points[i].x > localX) break;
         glm::vec2 a = _points[i], b = _points[i + 1];
         float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
         if (localX < lo || localX > hi) continue;

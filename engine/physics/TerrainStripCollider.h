@@ -31,6 +31,7 @@ protected:
 
 private:
     std::vector<glm::vec2> _points;
+    bool _orderedAlongX = true;  // every point at or right of the one before: heights by binary search
     float _depth = 6.0f;
     std::unique_ptr<btTriangleMesh> _mesh;
 };

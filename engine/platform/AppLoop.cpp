@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -58,7 +59,9 @@ int AppLoop::Run(const AppOptions& options) {
         return 2;
     }
     Renderer renderer;
-    if (!renderer.Initialize({window->dialect(), window->softwareRasteriser(), 4})) return 3;
+    RendererSettings rs{window->dialect(), window->softwareRasteriser(), 4};
+    if (const char* e = std::getenv("SKV_SCALE")) rs.softwareSceneScale = std::atof(e);
+    if (!renderer.Initialize(rs)) return 3;
     g_window = window.get();
     g_renderer = &renderer;
     Runtime::Get().AddSystem(&renderer, kRenderSystemOrder);

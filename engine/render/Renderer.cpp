@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -57,34 +58,60 @@ void Renderer::ReleaseTargets() {
     _targetWidth = _targetHeight = 0;
 }
 
+float Renderer::SceneScale() const {
+    if (!_settings.softwareRasteriser) return 1.0f;
+    return std::clamp(_settings.softwareSceneScale, 0.25f, 1.0f);
+}
+
 void Renderer::ResizeTargets() {
-    bool wantMsaa = !_settings.softwareRasteriser && _settings.multisamples > 1;
-    if (!wantMsaa || (_targetWidth == _width && _targetHeight == _height && _msaaFbo)) return;
+    const float scale = SceneScale();
+    const int samples = _settings.softwareRasteriser ? 0 : _settings.multisamples;
+    const bool wantTarget = scale < 1.0f || samples > 1;
+    _sceneWidth = _width;
+    _sceneHeight = _height;
+    if (!wantTarget) {
+        if (_msaaFbo) ReleaseTargets();
+        return;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(_width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(_height * scale)));
+    if (_msaaFbo && _targetWidth == _width && _targetHeight == _height) {
+        _sceneWidth = width;
+        _sceneHeight = height;
+        return;
+    }
     ReleaseTargets();
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    int samples = std::min(_settings.multisamples, static_cast<int>(maxSamples));
-    if (samples < 2) return;
+    int useSamples = 0;
+    if (samples > 1) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        useSamples = std::min(samples, static_cast<int>(maxSamples));
+        if (useSamples < 2 && scale >= 1.0f) return;
+        if (useSamples < 2) useSamples = 0;
+    }
     glGenFramebuffers(1, &_msaaFbo);
     glGenRenderbuffers(1, &_msaaColor);
     glGenRenderbuffers(1, &_msaaDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _width, _height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, useSamples, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, _width, _height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, useSamples, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("Renderer: multisampled target unavailable; drawing without anti-aliasing");
+        Log::Error("Renderer: the scene's offscreen target is unavailable; drawing straight to the window");
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         ReleaseTargets();
         _settings.multisamples = 0;
+        _settings.softwareSceneScale = 1.0f;
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _targetWidth = _width;
     _targetHeight = _height;
+    _sceneWidth = width;
+    _sceneHeight = height;
 }
 
 void Renderer::Render() {
@@ -93,13 +120,17 @@ void Renderer::Render() {
     _sprites.ResetCounters();
     ResizeTargets();
     glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
-    glViewport(0, 0, _width, _height);
+    glViewport(0, 0, _sceneWidth, _sceneHeight);
     DrawScene();
     if (_msaaFbo) {
+        // A multisampled target resolves pixel for pixel; a scaled one is stretched, filtered.
+        const bool scaled = _sceneWidth != _width || _sceneHeight != _height;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, _sceneWidth, _sceneHeight, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT,
+                          scaled ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _width, _height);
     }
     // The UI is flat and axis-aligned: it needs no multisampling, so it goes on after the resolve.
     _ui.Draw(_sprites, _width, _height, _stats);
@@ -113,12 +144,12 @@ void Renderer::DrawScene() {
     Camera* camera = Camera::main();
     // With a camera the sky covers every pixel the scene leaves, so a software rasteriser can
     // skip writing the colour buffer twice; GPUs prefer the full clear.
-    const bool skyCoversAll = camera && _settings.softwareRasteriser && !_msaaFbo;
+    const bool skyCoversAll = camera && _settings.softwareRasteriser;
     glClear(skyCoversAll ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
 
-    _frame.width = _width;
-    _frame.height = _height;
+    _frame.width = _sceneWidth;
+    _frame.height = _sceneHeight;
     _frame.SetCamera(camera->ViewMatrix(), camera->ProjectionMatrix(float(_width) / float(_height)));
 
     glEnable(GL_DEPTH_TEST);

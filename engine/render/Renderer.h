@@ -1,8 +1,10 @@
 #pragma once
 // Draws the scene each frame as a runtime system: opaque meshes, drop shadows, sky, world quads
 // and particles, then the UI on top. Needs a current GL context from Initialize to Shutdown.
-// Multisampling is used on hardware drivers only; software rasterisers (llvmpipe under Xvfb)
-// draw straight into the window's buffer, where 4x multisampling would triple the frame's cost.
+// Multisampling is used on hardware drivers only. Software rasterisers (llvmpipe under Xvfb) pay
+// for every pixel the scene's shaders fill, so there the 3D scene is drawn at a reduced internal
+// resolution and stretched over the window with bilinear filtering; the UI goes on afterwards at
+// full resolution and stays sharp.
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -20,6 +22,9 @@ struct RendererSettings {
     GLDialect dialect = GLDialect::Desktop330;
     bool softwareRasteriser = false;
     int multisamples = 4;  // on hardware; 0 turns multisampling off everywhere
+    // Fraction of the window's width and height the 3D scene is drawn at under a software
+    // rasteriser (1 draws it at full size); hardware always draws at full size.
+    float softwareSceneScale = 0.75f;
 };
 
 class Renderer : public RuntimeSystem {
@@ -35,7 +40,10 @@ public:
     bool ReadFrame(ImageData& out) const;
 
     const RenderStats& stats() const { return _stats; }
-    bool multisampling() const { return _msaaFbo != 0; }
+    bool multisampling() const { return _msaaFbo != 0 && _sceneWidth == _width; }
+    // The size the 3D scene is drawn at this frame (the window's size unless it is scaled).
+    int sceneWidth() const { return _sceneWidth; }
+    int sceneHeight() const { return _sceneHeight; }
     int width() const { return _width; }
     int height() const { return _height; }
 
@@ -43,6 +51,7 @@ public:
     static bool IsSoftwareRasteriser(const std::string& glRendererName);
 
 private:
+    float SceneScale() const;
     void ResizeTargets();
     void ReleaseTargets();
     void DrawScene();
@@ -50,8 +59,9 @@ private:
     RendererSettings _settings;
     bool _initialized = false;
     int _width = 0, _height = 0;
-    int _targetWidth = 0, _targetHeight = 0;
-    unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
+    int _targetWidth = 0, _targetHeight = 0;  // the window size the target was made for
+    int _sceneWidth = 0, _sceneHeight = 0;    // and the target's own size
+    unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;  // the scene's target, when there is one
     MeshPass _meshes;
     SkyPass _sky;
     SpriteBatch _sprites;

@@ -1,5 +1,7 @@
 #include "game/hud/GameHudBuilder.h"
 
+#include <tuple>
+
 #include "engine/animation/KeyframeAnimation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -57,6 +59,12 @@ GameHud GameHudBuilder::Build(engine::Transform& canvas) {
     hud.manager = &manager;
     engine::Transform& at = root.transform();
 
+    // Dark plates under the three readouts: the scenery behind them runs from pale sky to bright
+    // tree crowns, and gold or white text alone gets lost on either.
+    for (auto [name, anchor, x, width] : {std::tuple{"ScorePlate", Anchor::TopLeft, 170.0f, 300.0f},
+                                          std::tuple{"TimePlate", Anchor::Top, 0.0f, 440.0f},
+                                          std::tuple{"CrashPlate", Anchor::TopRight, -340.0f, 300.0f}})
+        Panel(at, name, anchor, {x, -86}, {width, 150}, Colours::HudPlate).raycastTarget = false;
     WordLabel(at, "ScoreCaption", "SCORE", Anchor::TopLeft, {170, -50}, {300, 60}, 40, Colours::Gold);
     manager.ScoreText.Reset(&ValueLabel(at, "ScoreText", "0", Anchor::TopLeft, {170, -110}, {300, 70}, 64));
     WordLabel(at, "TimeCaption", "TIME", Anchor::Top, {0, -50}, {300, 60}, 40, Colours::Gold);
@@ -70,7 +78,7 @@ GameHud GameHudBuilder::Build(engine::Transform& canvas) {
 
     manager.BackFlipGUI.Reset(&Banner(at, "BackFlipGUI", "BACK FLIP", 180, Colours::Secondary));
     manager.FrontFlipGUI.Reset(&Banner(at, "FrontFlipGUI", "FRONT FLIP", 180, Colours::Primary));
-    manager.CheckpointGUI.Reset(&Banner(at, "CheckpointGUI", "CHECKPOINT", 330, Colours::Good));
+    manager.CheckpointGUI.Reset(&Banner(at, "CheckpointGUI", "CHECKPOINT", 300, Colours::Good));
 
     auto& buttons = Screen(at, "InputButtons");
     auto& back = ControlButton(buttons.transform(), "LeanBackButton", "\u25C0", Anchor::BottomLeft, {170, 170}, 230);

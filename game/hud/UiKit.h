@@ -32,6 +32,7 @@ inline constexpr glm::vec2 Right{1.0f, 0.5f};
 namespace Colours {
 inline constexpr glm::vec4 Panel{0.10f, 0.13f, 0.16f, 0.92f};
 inline constexpr glm::vec4 Backdrop{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 HudPlate{0.05f, 0.07f, 0.09f, 0.45f};
 inline constexpr glm::vec4 Primary{0.98f, 0.62f, 0.12f, 1.0f};
 inline constexpr glm::vec4 Secondary{0.22f, 0.55f, 0.85f, 1.0f};
 inline constexpr glm::vec4 Danger{0.85f, 0.25f, 0.22f, 1.0f};

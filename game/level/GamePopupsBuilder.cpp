@@ -87,24 +87,30 @@ void BuildFailure(engine::Transform& canvas, GameManager& m) {
     m.MF_StuntsText.Reset(&Row(panel, "MF_StuntsText", "STUNTS", -360));
     m.MF_TotalCoinsText.Reset(&Row(panel, "MF_TotalCoinsText", "TOTAL", -440));
     BuildRespawnOffer(panel, m);
-    auto& restart = Button(panel, "NextButton", "TRY AGAIN", Anchor::Bottom, {240, 110}, {380, 110}, Colours::Primary);
+    // One row across the panel with a 20-unit gap between buttons: home, skip, then the wide
+    // slot that holds either "try again" or "continue from checkpoint".
+    auto& restart = Button(panel, "NextButton", "TRY AGAIN", Anchor::Bottom, {235, 110}, {450, 110}, Colours::Primary);
     OnClick(restart, m, &GameManager::OnRestart);
     m.NextButton.Reset(&restart);
-    auto& resume = Button(panel, "NextButtonCheckpoint", "CONTINUE FROM CHECKPOINT", Anchor::Bottom, {240, 110},
-                          {440, 110}, Colours::Primary, 34);
+    auto& resume = Button(panel, "NextButtonCheckpoint", "CONTINUE FROM CHECKPOINT", Anchor::Bottom, {235, 110},
+                          {450, 110}, Colours::Primary, 34);
     OnClick(resume, m, &GameManager::OnReloadLevelAtCheckpoint);
     m.NextButtonCheckpoint.Reset(&resume);
-    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Bottom, {-330, 110}, {220, 110}, Colours::Secondary), m,
+    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Bottom, {-360, 110}, {200, 110}, Colours::Secondary), m,
             &GameManager::OnHome);
-    OnClick(Button(panel, "SkipLevelButton", "SKIP LEVEL", Anchor::Bottom, {-90, 110}, {240, 110}, Colours::Secondary, 36),
+    OnClick(Button(panel, "SkipLevelButton", "SKIP LEVEL", Anchor::Bottom, {-125, 110}, {230, 110}, Colours::Secondary, 36),
             m, &GameManager::SkipLevel);
 }
 
 engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObject& holder) {
     auto& screen = Screen(canvas, "SettingsPanel");
     Backdrop(screen.transform(), "Backdrop", Colours::Backdrop);
+    // Opaque and taller than the pause panel: it opens over the pause screen, which must not show
+    // through or peek out above and below.
+    glm::vec4 opaquePanel = Colours::Panel;
+    opaquePanel.a = 1.0f;
     engine::Transform& panel =
-        Panel(screen.transform(), "Panel", Anchor::Centre, {0, 0}, {1000, 760}, Colours::Panel).transform();
+        Panel(screen.transform(), "Panel", Anchor::Centre, {0, 0}, {1000, 840}, opaquePanel).transform();
     WordLabel(panel, "Title", "SETTINGS", Anchor::Top, {0, -80}, {900, 100}, 76, Colours::Gold);
     auto& settings = holder.AddComponent<SettingsController>();
     WordLabel(panel, "MusicCaption", "MUSIC", Anchor::Top, {-250, -210}, {380, 60}, 44);

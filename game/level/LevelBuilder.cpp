@@ -1,5 +1,6 @@
 #include "game/level/LevelBuilder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TerrainStrip.h"
 #include "game/infrastructure/UniqueId.h"
+#include "game/level/LevelAssetCache.h"
 #include "game/level/LevelLooks.h"
 #include "game/level/platforms/PlatformBuilder.h"
 #include "game/riding/Checkpoint.h"
@@ -34,6 +36,10 @@ using engine::Transform;
 
 // Triggers and level colliders reach this far either side of the track.
 constexpr float kTrackDepth = 4.0f;
+// The visible ground stops this close in front of the riding lane. The follow camera stands in
+// front of the lane (2 m out in the death view), so a face further out would come between the
+// camera and the rider, and a deep top would fill the riding view with grass instead of track.
+constexpr float kGroundFrontZ = -1.5f;
 
 std::string RootName(int index) {
     char name[16];
@@ -59,7 +65,7 @@ void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook&
         collider.SetPoints(strip.points);
         engine::TerrainStripSettings mesh;
         mesh.points = strip.points;
-        mesh.frontZ = -strip.depth / 2.0f;
+        mesh.frontZ = std::max(-strip.depth / 2.0f, kGroundFrontZ);
         mesh.backZ = strip.depth / 2.0f + 3.0f;
         float top = strip.points.front().y;
         for (const auto& p : strip.points) top = std::min(top, p.y);
@@ -81,9 +87,18 @@ void BuildBackdrop(Transform& root, const LevelDefinition& level, const ThemeLoo
     settings.palette.hillNear = look.hillNear;
     settings.palette.hillFar = look.hillFar;
     settings.palette.treeCrown = look.treeCrown;
+    // The scenery is the same on every load of the scene: its meshes are made once.
+    LevelAssetCache::BackdropKey key{settings.seed, settings.xMin, settings.xMax};
+    auto* meshes = LevelAssetCache::Backdrop(key);
+    if (!meshes) {
+        std::vector<std::shared_ptr<const engine::Mesh>> made;
+        for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
+            made.push_back(std::make_shared<const engine::Mesh>(std::move(layer.mesh)));
+        meshes = &LevelAssetCache::StoreBackdrop(key, std::move(made));
+    }
     auto& group = Group(root, "Backdrop");
-    for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
-        AddPart(group.transform(), "Layer", std::move(layer.mesh), look.backdrop);
+    for (const auto& mesh : *meshes)
+        SceneObject::Create("Layer", &group.transform()).AddComponent<engine::MeshRenderer>(mesh, look.backdrop);
 }
 
 void BuildObstacles(Transform& root, const LevelDefinition& level, const ThemeLook& look) {
@@ -133,15 +148,19 @@ void BuildDeathZones(Transform& root, const LevelDefinition& level, const ThemeL
         zone.AddComponent<PlayerTriggerReporter>();
         zone.AddComponent<DeadTrigger>();
         // Water fills the hole up to just under the trigger's top; a pit is dark below the ground.
-        if (d.look == DeathZoneLook::Water)
-            LevelLooks::AddMesh(zone.transform(), "Surface", LevelLooks::Box({d.size.x, d.size.y, kTrackDepth * 2}),
-                                look.water, {0.0f, -0.1f, 1.0f});
+        // Its front lines up with the ground's front face.
+        if (d.look == DeathZoneLook::Water) {
+            constexpr float kWaterBackZ = 5.0f;
+            constexpr float kWaterDepth = kWaterBackZ - kGroundFrontZ;
+            LevelLooks::AddMesh(zone.transform(), "Surface", LevelLooks::Box({d.size.x, d.size.y, kWaterDepth}),
+                                look.water, {0.0f, -0.1f, kGroundFrontZ + kWaterDepth / 2.0f});
+        }
     }
 }
 
 void BuildCheckpoints(Transform& root, const LevelDefinition& level, const ThemeLook& look, CheckpointHolder& holder) {
     auto& group = Group(root, "Checkpoints");
-    auto chime = engine::AudioClip::LoadResource("audio/checkpoint");
+    auto chime = LevelAssetCache::Clip("audio/checkpoint");
     int i = 0;
     for (const auto& c : level.checkpoints) {
         auto& gate = SceneObject::Create("Checkpoint " + std::to_string(i++), &group.transform());
@@ -215,8 +234,7 @@ BuiltLevel LevelBuilder::Build(int index, const LevelDefinition& level) {
     BuildFinish(root.transform(), level, look, built);
     PlatformBuilder::Build(root.transform(), level, look);
     BuildBackdrop(root.transform(), level, look, index);
-    auto& props = Group(root.transform(), "Props");
-    for (const auto& prop : level.props) LevelLooks::BuildProp(props.transform(), prop, look);
+    LevelLooks::BuildProps(root.transform(), level.props, look);
 
     built.sky = LevelLooks::Sky(level.sky);
     root.SetActive(false);

@@ -1,6 +1,9 @@
 #include "game/level/LevelLooks.h"
 
+#include <cmath>
 #include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -116,33 +119,54 @@ std::shared_ptr<const engine::Mesh> LevelLooks::Sphere(float radius) {
     return Cached(cache, radius, [&] { return engine::MeshShapes::Sphere(radius, 8, 5, true); });
 }
 
-void LevelLooks::BuildProp(engine::Transform& parent, const PropDefinition& prop, const ThemeLook& look) {
-    auto& root = engine::SceneObject::Create("Prop", &parent);
-    root.transform().SetLocalPosition(prop.position);
-    root.transform().SetLocalScale(glm::vec3(prop.scale));
-    engine::Transform& at = root.transform();
+namespace {
+
+glm::mat4 Pose(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(engine::Transform::EulerToQuat(eulerDegrees));
+}
+
+void AppendProp(engine::Mesh& out, const PropDefinition& prop, const ThemeLook& look) {
+    glm::mat4 base = glm::translate(glm::mat4(1.0f), prop.position) * glm::scale(glm::mat4(1.0f), glm::vec3(prop.scale));
+    glm::vec4 trunk = look.trunk->color(), leaves = look.leaves->color(), rock = look.rock->color();
+    auto add = [&](const std::shared_ptr<const engine::Mesh>& mesh, glm::vec4 colour, glm::mat4 local) {
+        out.Append(*mesh, base * local, colour);
+    };
     switch (prop.kind) {
         case PropKind::Tree:
-            AddMesh(at, "Trunk", Cylinder(0.18f, 2.4f), look.trunk, {0, 1.2f, 0});
-            AddMesh(at, "Crown", Cone(1.3f, 3.2f), look.leaves, {0, 2.0f, 0});
+            add(LevelLooks::Cylinder(0.18f, 2.4f), trunk, Pose({0, 1.2f, 0}));
+            add(LevelLooks::Cone(1.3f, 3.2f), leaves, Pose({0, 2.0f, 0}));
             break;
         case PropKind::Palm:
-            AddMesh(at, "Trunk", Cylinder(0.14f, 4.0f), look.trunk, {0, 2.0f, 0}, {0, 0, -6});
-            for (int i = 0; i < 5; ++i)
-                AddMesh(at, "Frond", Box({2.2f, 0.08f, 0.5f}), look.leaves, {0.2f, 4.0f, 0}, {0, i * 72.0f, -25.0f});
+            add(LevelLooks::Cylinder(0.14f, 4.0f), trunk, Pose({0, 2.0f, 0}, {0, 0, -6}));
+            for (int i = 0; i < 5; ++i) add(LevelLooks::Box({2.2f, 0.08f, 0.5f}), leaves, Pose({0.2f, 4.0f, 0}, {0, i * 72.0f, -25.0f}));
             break;
         case PropKind::Rock:
-            AddMesh(at, "Rock", Sphere(0.7f), look.rock, {0, 0.3f, 0});
+            add(LevelLooks::Sphere(0.7f), rock, Pose({0, 0.3f, 0}));
             break;
         case PropKind::Bush:
-            AddMesh(at, "Bush", Sphere(0.8f), look.leaves, {0, 0.4f, 0});
-            AddMesh(at, "Bush", Sphere(0.6f), look.leaves, {0.7f, 0.3f, 0.2f});
+            add(LevelLooks::Sphere(0.8f), leaves, Pose({0, 0.4f, 0}));
+            add(LevelLooks::Sphere(0.6f), leaves, Pose({0.7f, 0.3f, 0.2f}));
             break;
         case PropKind::Fern:
-            for (int i = 0; i < 4; ++i)
-                AddMesh(at, "Leaf", Box({1.2f, 0.05f, 0.25f}), look.leaves, {0, 0.3f, 0}, {0, i * 45.0f, 30.0f});
+            for (int i = 0; i < 4; ++i) add(LevelLooks::Box({1.2f, 0.05f, 0.25f}), leaves, Pose({0, 0.3f, 0}, {0, i * 45.0f, 30.0f}));
             break;
     }
+}
+
+}  // namespace
+
+void LevelLooks::BuildProps(engine::Transform& parent, const std::vector<PropDefinition>& props, const ThemeLook& look) {
+    if (props.empty()) return;
+    // One mesh per stretch of track, so the renderer still skips the stretches out of view.
+    constexpr float kStretch = 40.0f;
+    std::map<int, engine::Mesh> stretches;
+    for (const auto& prop : props)
+        AppendProp(stretches[static_cast<int>(std::floor(prop.position.x / kStretch))], prop, look);
+    auto painted = Material::Lit("Props", glm::vec4(1.0f));
+    auto& group = engine::SceneObject::Create("Props", &parent);
+    for (auto& [stretch, mesh] : stretches)
+        engine::SceneObject::Create("Stretch " + std::to_string(stretch), &group.transform())
+            .AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)), painted);
 }
 
 }  // namespace game

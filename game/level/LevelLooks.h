@@ -50,8 +50,9 @@ public:
     static std::shared_ptr<const engine::Mesh> Cone(float radius, float height);
     static std::shared_ptr<const engine::Mesh> Sphere(float radius);
 
-    // Decoration: trees, palms, rocks, bushes, ferns.
-    static void BuildProp(engine::Transform& parent, const PropDefinition& prop, const ThemeLook& look);
+    // Decoration (trees, palms, rocks, bushes, ferns) merged into one mesh drawn in one call; the
+    // parts' colours ride on the vertices.
+    static void BuildProps(engine::Transform& parent, const std::vector<PropDefinition>& props, const ThemeLook& look);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/hud/GUIManager.h"
 #include "game/level/CustomRewardRetry.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelAssetCache.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
 #include "game/riding/RidingState.h"
@@ -20,6 +21,7 @@ void ResetLevelSceneState() {
     SmoothFollow::ResetStatics();
     SettingsController::ResetStatics();
     ResetRidingState();
+    LevelAssetCache::Clear();
 }
 
 }  // namespace game

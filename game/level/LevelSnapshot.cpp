@@ -123,6 +123,7 @@ json LevelSnapshot::Facts() {
                                               : "plain"},
                            {"respawnOffer", Shown(m->RespawnOffer)},
                            {"pause", Shown(m->PauseHUD)},
+                           {"settings", engine::Runtime::Get().FindObject("SettingsPanel") != nullptr},
                            {"gameComplete", Shown(m->WinPanel)},
                            {"loading", Shown(m->LoadingBG)},
                            {"hud", Shown(m->GameplayGUI)}};

@@ -12,7 +12,9 @@ namespace game {
 
 void GameSceneMobileInput::OnClickBack() {
     GameManager* manager = GameManager::Agent.Get();
-    if (manager && manager->IsVicotory()) {
+    if (IsEnable({_settings})) {
+        Disable({_settings});
+    } else if (manager && manager->IsVicotory()) {
         OpenGarageAndNextLevel();
     } else if (manager && manager->IsFail()) {
         OpenGarage();

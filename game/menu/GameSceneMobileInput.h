@@ -14,6 +14,9 @@ public:
     WindowRef _completed;
     WindowRef _pause;
     WindowRef _gamePlay;
+    // The in-level settings panel, opened from the pause screen. Back closes it first and leaves
+    // the level paused; without this rule back would resume the ride under the open panel.
+    WindowRef _settings;
 
     // Both run after "MainMenu" has loaded, when this component is long gone: they touch only the
     // new scene and the game-wide state.

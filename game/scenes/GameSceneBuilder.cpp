@@ -20,12 +20,14 @@
 #include "game/infrastructure/TrayChecker.h"
 #include "game/level/GameManager.h"
 #include "game/level/GamePopupsBuilder.h"
+#include "game/level/LevelAssetCache.h"
 #include "game/level/LevelAudioData.h"
 #include "game/level/LevelBuilder.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
 #include "game/menu/GameSceneMobileInput.h"
+#include "game/menu/look/MenuSounds.h"
 #include "game/persistence/GameConstants.h"
 #include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
@@ -43,7 +45,7 @@ engine::AudioSource& Sound(engine::Transform& parent, const char* name, const ch
     auto& source = engine::SceneObject::Create(name, &parent).AddComponent<engine::AudioSource>();
     source.SetPlayOnAwake(false);
     source.SetLoop(loop);
-    if (clip) source.SetClip(engine::AudioClip::LoadResource(clip));
+    if (clip) source.SetClip(LevelAssetCache::Clip(clip));
     return source;
 }
 
@@ -56,6 +58,22 @@ void BuildCamera() {
     follow.distance = 7.0f;
     follow.height = 2.0f;
     camera.transform().SetPosition({0.0f, 3.0f, -7.0f});
+}
+
+// The riding controls are held, not tapped: a click on every release of the throttle would be noise.
+bool IsRidingControl(const engine::Button& button) {
+    const engine::Transform* panel = button.transform().parent();
+    if (!panel) return false;
+    const std::string& name = panel->gameObject().name();
+    return name == "InputButtons" || name == "InputTilt";
+}
+
+// Every tap button of the level clicks, as the menus' buttons do; the click is an effect.
+void AddClicks(engine::SceneObject& canvas, AudioManager& audio) {
+    auto& click = MenuSounds::Click(canvas);
+    audio.FxSoundSources.emplace_back(&click);
+    for (auto* button : canvas.GetComponentsInChildren<engine::Button>(true))
+        if (!IsRidingControl(*button)) button->onClick.Subscribe([&click] { click.Play(); });
 }
 
 void BuildLevels(LevelManager& levels, AudioManager& audio) {
@@ -116,10 +134,11 @@ void BuildGameScene(engine::Scene&) {
         manager.PlayerDeathSounds.emplace_back(&Sound(sounds, "CrashSound", crash));
     for (auto& source : {manager.WinSound, manager.LoseSound}) audio.FxSoundSources.push_back(source);
     for (auto& source : manager.PlayerDeathSounds) audio.FxSoundSources.push_back(source);
-    GamePopupsBuilder::Build(canvas.transform(), manager, settingsHolder);
+    GamePopups popups = GamePopupsBuilder::Build(canvas.transform(), manager, settingsHolder);
     audio._settings.Reset(settingsHolder.GetComponent<SettingsController>());
     GameManager* flow = &manager;
     hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });
+    AddClicks(canvas, audio);
 
     // The device's back key: pause, resume, or leave a finished level for the garage.
     auto& back = engine::SceneObject::Create("BackKey").AddComponent<GameSceneMobileInput>();
@@ -127,6 +146,7 @@ void BuildGameScene(engine::Scene&) {
     back._completed = manager.VictoryHUD;
     back._pause = manager.PauseHUD;
     back._gamePlay = manager.GameplayGUI;
+    back._settings = popups.settingsPanel;
 
     auto& vehicles = engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
     vehicles.mVehicles = VehicleTemplates::All();

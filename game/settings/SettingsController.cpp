@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "game/hud/GUIManager.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/factory/GameFactory.h"
 #include "game/persistence/GameData.h"
 
 namespace game {
@@ -20,9 +22,9 @@ void SettingsController::OnCreate() {
 }
 
 void SettingsController::OnEnable() {
-    // Opening the settings closes the garage's coin-shortage window; that window and the
-    // factory's HideCoinsMessage() arrive with the garage.
-    (void)_registered;
+    // Opening the settings closes the garage's coin-shortage window if it is showing.
+    if (!_registered) return;
+    if (ManagersContainer* container = ManagersContainer::Instance()) container->Factory().HideCoinsMessage();
 }
 
 void SettingsController::OnStart() {

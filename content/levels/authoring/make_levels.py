@@ -13,6 +13,8 @@ import random
 import re
 import uuid
 
+import course_features as features
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
 ID_NAMESPACE = uuid.UUID("6f1d3c2a-5b7e-4c1d-9a8e-2f4b6d8c0e11")
@@ -44,6 +46,7 @@ class Course:
         self.strips = [[(-12.0, 6.0), (-10.0, 6.0), (-9.0, 0.0)]]  # a bank behind the start
         self.x, self.y = -9.0, 0.0
         self.deaths, self.checkpoints, self.obstacles = [], [], []
+        self.platforms, self.lifts, self.steps = [], [], []  # see course_features.py
         self.lowest = 0.0
 
     def point(self, x, y):
@@ -121,6 +124,9 @@ class Course:
                                "size": [width, height]})
         self.flat(width)
 
+    def step(self, height=0.9):
+        features.step(self, height)
+
     def rock(self, width, height):
         self.obstacles.append({"shape": "box", "position": [round(self.x + width / 2, 3),
                                                             round(self.y + height / 2, 3)],
@@ -142,7 +148,7 @@ def finish(course, theme, name, countdown, seed):
             if x1 - x0 < 0.5 or rng.random() > 0.22:
                 continue
             kind = rng.choice(THEMES[theme]["props"])
-            props.append({"kind": kind, "position": [round(x0, 2), round(y0, 2), round(rng.uniform(2.5, 12.0), 2)],
+            props.append({"kind": kind, "position": [round(x0, 2), round(y0, 2), round(rng.uniform(4.5, 12.0), 2)],
                           "scale": round(rng.uniform(0.7, 1.5), 2)})
     level = {
         "name": name,
@@ -161,6 +167,8 @@ def finish(course, theme, name, countdown, seed):
         "fireworks": [[round(gate_x + dx, 2), round(gate_y + 7.0, 2), 2.0] for dx in (-3.0, 0.0, 3.0)],
         "props": props,
     }
+    if c.platforms:
+        level["platforms"] = c.platforms
     return level
 
 
@@ -208,20 +216,164 @@ def level2():
     return finish(c, "jungle", "Canopy Run", 70, 102)
 
 
-def placeholder(index):
-    # Short courses that keep the scene whole until the full levels are authored.
-    theme = ["jungle", "lake", "snow", "meadow", "dusk"][index // 3]
-    c = Course(index)
-    c.flat(25); c.hills(30, 1.0 + 0.1 * index, 15); c.flat(8)
+# Lake: water everywhere, the first moving decks.
+def level3():
+    c = Course(3)
+    c.flat(25); c.hills(30, 1.2, 15); c.flat(10)
+    c.kicker(8, 1.2); c.flat(2); c.gap(4.0, "water"); c.flat(16)
     c.checkpoint()
-    c.ramp(12, 2.5); c.flat(6); c.ramp(12, -2.5); c.flat(8)
+    c.flat(12); features.ferry(c, 14.0); c.flat(16)
     c.checkpoint()
-    c.hills(24, 1.0, 12); c.flat(8)
-    return finish(c, theme, "%s %d" % (theme.capitalize(), index % 3 + 1), 90, 100 + index)
+    c.flat(8); c.ramp(12, 2.5); c.flat(6); c.ramp(12, -2.5); c.flat(8); c.log(0.25); c.flat(10)
+    return finish(c, "lake", "Lakeside", 60, 103)
+
+
+def level4():
+    c = Course(4)
+    c.flat(25); c.hills(32, 1.4, 16); c.flat(8)
+    c.checkpoint()
+    c.flat(12); features.ferry(c, 16.0, speed=3.5); c.flat(14)
+    c.kicker(8, 1.4); c.flat(2); c.gap(5.0, "water"); c.flat(16)
+    c.checkpoint()
+    c.flat(10); c.log(0.3); c.flat(8); features.ferry(c, 12.0, deck=4.5); c.flat(12)
+    c.hills(30, 1.0, 10); c.flat(8)
+    return finish(c, "lake", "Ferry Crossing", 60, 104)
+
+
+def level5():
+    c = Course(5)
+    c.flat(25); c.hills(30, 1.5, 15); c.flat(10)
+    c.kicker(9, 1.5); c.flat(2); c.gap(6.0, "water"); c.flat(16)
+    c.checkpoint()
+    c.flat(10); features.launcher(c, 2.5); c.flat(20)
+    c.step(); c.flat(14)
+    c.checkpoint()
+    c.flat(10); features.ferry(c, 15.0, speed=3.5); c.flat(12)
+    c.rock(1.0, 0.4); c.flat(10); c.hills(24, 1.2, 12); c.flat(8)
+    return finish(c, "lake", "Stepping Stones", 70, 105)
+
+
+# Snow: big slopes, lifts and pits.
+def level6():
+    c = Course(6)
+    c.flat(25); c.ramp(20, 4.0); c.flat(8); c.ramp(20, -4.0); c.flat(10)
+    c.checkpoint()
+    c.flat(10); features.lift(c, 3.0); c.flat(18)
+    c.kicker(9, 1.5); c.flat(2); c.gap(6.0, "pit", 8.0); c.flat(16)
+    c.checkpoint()
+    c.flat(8); c.rock(1.2, 0.3); c.flat(10); c.ramp(16, -3.0); c.flat(8); c.hills(30, 1.0, 15); c.flat(8)
+    return finish(c, "snow", "Frozen Pass", 60, 106)
+
+
+def level7():
+    c = Course(7)
+    c.flat(25); c.hills(36, 2.0, 18); c.flat(10)
+    c.kicker(10, 2.5); c.flat(1); c.gap(10.0, "pit", 8.0); c.ramp(10, -2.0); c.flat(16)
+    c.checkpoint()
+    c.flat(26); c.log(0.3); c.flat(10)
+    c.ramp(24, 6.0); c.flat(6); c.ramp(24, -6.0); c.flat(12)
+    c.checkpoint()
+    c.flat(10); c.kicker(9, 1.8); c.flat(2); c.gap(7.0, "pit", 8.0); c.flat(14); c.hills(30, 1.2, 10); c.flat(8)
+    return finish(c, "snow", "Avalanche Ridge", 55, 107)
+
+
+def level8():
+    c = Course(8)
+    c.flat(25); c.hills(30, 1.5, 12); c.flat(10)
+    c.checkpoint()
+    c.flat(10); features.launcher(c, 2.8); c.flat(16); c.spike_pit(2.0, 1.0); c.flat(16)
+    c.kicker(9, 1.6); c.flat(2); c.gap(6.0, "pit", 8.0); c.flat(16)
+    c.checkpoint()
+    c.flat(10); features.ferry(c, 14.0, speed=4.0, look="pit"); c.flat(12)
+    features.lift(c, 2.5, speed=2.0); c.flat(14); c.ramp(20, -2.5); c.flat(8)
+    return finish(c, "snow", "Ice Cave", 80, 108)
+
+
+# Meadow: long rolling runs, flips off big kickers.
+def level9():
+    c = Course(9)
+    c.flat(25); c.hills(40, 2.0, 20); c.flat(10)
+    c.kicker(10, 2.8); c.flat(1); c.gap(12.0, "pit", 8.0); c.ramp(10, -2.8); c.flat(16)
+    c.checkpoint()
+    c.flat(10); c.log(0.3); c.flat(10); c.hills(30, 1.2, 10); c.flat(10)
+    c.checkpoint()
+    c.flat(10); c.kicker(9, 1.8); c.flat(2); c.gap(6.0, "water"); c.flat(12); c.rock(1.0, 0.45); c.flat(10)
+    c.hills(36, 2.2, 18); c.flat(8)
+    return finish(c, "meadow", "Green Rollers", 55, 109)
+
+
+def level10():
+    c = Course(10)
+    c.flat(25); c.hills(36, 1.8, 12); c.flat(10)
+    c.checkpoint()
+    c.flat(10); features.ferry(c, 18.0, deck=5.0, speed=4.0); c.flat(12)
+    c.flat(14); c.spike_pit(2.5, 1.0); c.flat(16)
+    c.checkpoint()
+    c.flat(10); c.kicker(10, 2.5); c.flat(1); c.gap(10.0, "water"); c.ramp(8, -2.5); c.flat(12)
+    c.log(0.35); c.flat(10); c.hills(30, 1.5, 15); c.flat(8)
+    return finish(c, "meadow", "Windmill Way", 60, 110)
+
+
+def level11():
+    c = Course(11)
+    c.flat(25); c.ramp(20, 5.0); c.flat(6); c.ramp(10, -1.5); c.flat(2); c.gap(5.0, "pit", 8.0); c.flat(6)
+    c.ramp(20, -3.5); c.flat(12)
+    c.checkpoint()
+    c.flat(10); features.launcher(c, 3.0, throw=(5.0, 10.0)); c.flat(16)
+    c.kicker(9, 1.8); c.flat(2); c.gap(7.0, "water"); c.flat(14)
+    c.checkpoint()
+    c.flat(10); features.lift(c, 3.0); c.flat(12); c.log(0.3); c.flat(10); c.ramp(24, -3.0); c.flat(8)
+    c.hills(30, 2.0, 15); c.flat(8)
+    return finish(c, "meadow", "Hayloft Hill", 70, 111)
+
+
+# Dusk: everything at once, longer and tighter.
+def level12():
+    c = Course(12)
+    c.flat(25); c.hills(40, 1.6, 18); c.flat(10)
+    c.kicker(10, 2.8); c.flat(1); c.gap(9.0, "pit", 8.0); c.ramp(10, -2.8); c.flat(16)
+    c.checkpoint()
+    c.flat(10); features.ferry(c, 16.0, deck=4.5, speed=4.0, dwell=1.5); c.flat(12)
+    c.spike_pit(2.0, 1.0); c.flat(16); c.step(); c.flat(16)
+    c.checkpoint()
+    c.flat(10); c.kicker(9, 2.0); c.flat(2); c.gap(8.0, "pit", 8.0); c.flat(12); c.log(0.35); c.flat(10)
+    c.hills(36, 1.5, 9); c.flat(8)
+    return finish(c, "dusk", "Ember Road", 85, 112)
+
+
+def level13():
+    c = Course(13)
+    c.flat(25); c.hills(36, 2.0, 12); c.flat(10)
+    c.checkpoint()
+    c.flat(10); features.launcher(c, 3.0, throw=(5.0, 10.0)); c.flat(14)
+    features.ferry(c, 14.0, deck=4.5, speed=4.5, dwell=1.5, look="pit"); c.flat(14)
+    c.checkpoint()
+    c.flat(10); c.ramp(24, 6.0); c.flat(4); c.kicker(6, 1.0); c.flat(1); c.gap(5.0, "pit", 10.0); c.flat(6)
+    c.ramp(24, -7.0); c.flat(12); c.rock(1.2, 0.5); c.flat(10)
+    c.checkpoint()
+    c.flat(10); features.lift(c, 3.5, speed=2.0); c.flat(12); c.hills(30, 1.8, 10); c.flat(8)
+    return finish(c, "dusk", "Raven Cliffs", 70, 113)
+
+
+def level14():
+    c = Course(14)
+    c.flat(25); c.hills(40, 2.5, 16); c.flat(10)
+    c.kicker(10, 3.0); c.flat(1); c.gap(9.0, "pit", 8.0); c.ramp(10, -3.0); c.flat(16)
+    c.checkpoint()
+    c.flat(10); features.ferry(c, 18.0, deck=4.5, speed=4.5, dwell=1.5); c.flat(10)
+    c.spike_pit(2.5, 1.0); c.flat(16)
+    c.checkpoint()
+    c.flat(10); features.launcher(c, 3.2, throw=(5.0, 10.5)); c.flat(30)
+    c.kicker(9, 2.0); c.flat(2); c.gap(5.0, "water"); c.flat(12); c.log(0.35); c.flat(10)
+    c.checkpoint()
+    c.flat(10); c.kicker(8, 1.5); c.flat(2); c.gap(5.0, "pit", 8.0); c.flat(12)
+    c.ramp(24, -3.0); c.flat(8); c.hills(36, 1.2, 12); c.flat(8)
+    return finish(c, "dusk", "Last Light", 85, 114)
 
 
 def main():
-    levels = [level0(), level1(), level2()] + [placeholder(i) for i in range(3, 15)]
+    levels = [level0(), level1(), level2(), level3(), level4(), level5(), level6(), level7(), level8(), level9(),
+              level10(), level11(), level12(), level13(), level14()]
     for i, level in enumerate(levels):
         with open(os.path.join(OUT, "level_%02d.json" % i), "w") as f:
             text = json.dumps(level, indent=1)

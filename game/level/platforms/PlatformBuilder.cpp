@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/level/LevelDefinition.h"
 #include "game/level/LevelLooks.h"
 #include "game/level/platforms/CustomDrawGizmos.h"
@@ -38,9 +37,9 @@ SceneObject& Deck(engine::Transform& parent, const PlatformDefinition& p, const 
     auto& deck = SceneObject::Create("Deck", &parent);
     deck.SetTag("Ground");
     deck.transform().SetLocalPosition({p.path.front().position, 0.0f});
-    auto& body = deck.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
+    // The deck is a collider the animation moves, without a body of its own: a kinematic body
+    // would also drag the bike along through friction, on top of the follower's shift, and the
+    // bike would travel twice as far as the deck.
     auto& collider = deck.AddComponent<engine::BoxCollider>();
     collider.SetCenter({0.0f, -p.size.y / 2, 0.0f});
     collider.SetSize({p.size.x, p.size.y, kDeckDepth});

@@ -1,5 +1,5 @@
 #pragma once
-// Turns a level's platforms into scene objects: an animated kinematic deck the bike rides on, a
+// Turns a level's platforms into scene objects: an animated deck (a moving collider) the bike rides on, a
 // trigger over its surface, the marker the bike's shift copies, and the platform's component.
 namespace engine {
 class Transform;

@@ -94,6 +94,10 @@ BikeMounts BikeBuilder::Build(const VehicleData& d, engine::Transform& root, Veh
     mounts.handlebar = head + glm::vec3(-0.06f, 0.12f, 0);
     mounts.footPeg = glm::vec3(-0.12f * g.wheelbase, g.frameHeight - 0.5f * g.frameSize.y - 0.05f, 0);
     mounts.seat = glm::vec3(-0.2f * g.wheelbase, g.frameHeight + 0.5f * g.frameSize.y, 0);
+    mounts.steeringHead = head;
+    mounts.swingPivot = pivot;
+    mounts.frontAxle = frontAxle;
+    mounts.rearAxle = rearAxle;
     return mounts;
 }
 

@@ -7,11 +7,12 @@
 
 namespace game {
 
-// Points of the bike that the rider is bound to, in the root's local space.
+// Points of the bike that the rider is bound to, and where its parts meet, in the root's space.
 struct BikeMounts {
     glm::vec3 handlebar;
     glm::vec3 footPeg;
     glm::vec3 seat;
+    glm::vec3 steeringHead, swingPivot, frontAxle, rearAxle;
 };
 
 class BikeBuilder {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/riding/vehicles/VehicleBuilder.h"
 
 namespace game {
@@ -26,7 +27,10 @@ void RideDriver::OnFrame() {
 }
 
 void RideDriver::OnPhysicsStep() {
-    if (_released || !_parts.body || !_parts.rearWheel) return;
+    if (_released || !_parts.body || !_parts.rearWheel) {
+        SprayDirt(false);
+        return;
+    }
     float dt = engine::Time::fixedDeltaTime;
     const VehicleTuning& tune = _parts.tuning;
     engine::Rigidbody& rear = *_parts.rearWheel;
@@ -35,6 +39,7 @@ void RideDriver::OnPhysicsStep() {
         rear.SetFreezeRotation(false);
         rear.AddTorque({0, 0, -tune.speed * dt}, engine::ForceMode::Impulse);
     }
+    SprayDirt(accelerate && _onGround);
     rear.SetFreezeRotation(brake);
     float factor = _inAir ? tune.inAirRotationSpeed : tune.groundedWeightFactor;
     if (left) {
@@ -50,6 +55,17 @@ void RideDriver::OnPhysicsStep() {
         frame.AddTorque({0, 0, -dt * factor * 100.0f});
     }
     Probe();
+}
+
+void RideDriver::SprayDirt(bool spraying) {
+    engine::ParticleSystem* dirt = _parts.dirt ? _parts.dirt->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!dirt) return;
+    if (!spraying) {
+        dirt->Stop();
+        return;
+    }
+    if (!dirt->isPlaying()) dirt->Play();
+    _parts.dirt->transform().SetPosition(_parts.rearWheel->position());
 }
 
 void RideDriver::Probe() {

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in rider for tests and the ride command: it drives the bike with exactly the bike
 // controller's torques and forces (drive impulse, brake lock, lean torques, wheelie force, hip
-// target, ground probe), from four switches instead of the player's input.
+// target, ground probe, the dirt spray while driving on the ground), from four switches instead of
+// the player's input.
 #include "engine/core/Component.h"
 #include "game/riding/vehicles/VehicleParts.h"
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void Probe();
+    void SprayDirt(bool spraying);
     VehicleParts _parts;
     bool _onGround = false;
     bool _inAir = true;

@@ -14,7 +14,21 @@ bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 
 RideMonitor::RideMonitor(const VehicleParts& parts, const engine::TerrainStripCollider* terrain)
     : _parts(parts), _terrain(terrain) {
-    if (_parts.body) _startX = _parts.body->position().x;
+    if (_parts.body) {
+        _startX = _parts.body->position().x;
+        _lastAngle = _parts.body->transform().eulerAngles().z;
+    }
+}
+
+float RideMonitor::turn() const { return _turn; }
+
+void RideMonitor::SampleTurn() {
+    float angle = _parts.body->transform().eulerAngles().z;
+    if (!std::isfinite(angle)) return;
+    _turn += std::remainder(angle - _lastAngle, 360.0f);
+    _lastAngle = angle;
+    _summary.mostNoseUpTurn = std::max(_summary.mostNoseUpTurn, _turn);
+    _summary.mostNoseDownTurn = std::max(_summary.mostNoseDownTurn, -_turn);
 }
 
 float RideMonitor::HandFootStretch() const {
@@ -48,6 +62,7 @@ void RideMonitor::Sample() {
         }
     }
     _summary.maxJointStretch = std::max(_summary.maxJointStretch, HandFootStretch());
+    SampleTurn();
     // On the bike: the hips stay within reach of the frame.
     if (_parts.rider.hips) {
         float gap = glm::length(_parts.rider.hips->position() - _parts.body->position());
@@ -56,12 +71,14 @@ void RideMonitor::Sample() {
 }
 
 std::string RideSummary::ToJson() const {
-    char line[320];
+    char line[400];
     std::snprintf(line, sizeof line,
                   "{\"distance\":%.3f,\"topSpeed\":%.3f,\"highestBodySpeed\":%.3f,\"nan\":%s,"
-                  "\"wheelBelowTerrain\":%s,\"riderStayedOn\":%s,\"maxJointStretch\":%.4f}",
+                  "\"wheelBelowTerrain\":%s,\"riderStayedOn\":%s,\"maxJointStretch\":%.4f,"
+                  "\"mostNoseUpTurn\":%.1f,\"mostNoseDownTurn\":%.1f}",
                   distance, topSpeed, highestBodySpeed, sawNaN ? "true" : "false",
-                  wheelBelowTerrain ? "true" : "false", riderStayedOn ? "true" : "false", maxJointStretch);
+                  wheelBelowTerrain ? "true" : "false", riderStayedOn ? "true" : "false", maxJointStretch,
+                  mostNoseUpTurn, mostNoseDownTurn);
     return line;
 }
 

@@ -17,6 +17,8 @@ struct RideSummary {
     bool wheelBelowTerrain = false;
     bool riderStayedOn = true;
     float maxJointStretch = 0.0f;  // largest gap seen at a hand or foot binding
+    float mostNoseUpTurn = 0.0f;    // frame's furthest turn nose-up from the start, degrees, unwrapped
+    float mostNoseDownTurn = 0.0f;  // the same nose-down, as a positive number
     std::string ToJson() const;
 };
 
@@ -25,12 +27,16 @@ public:
     RideMonitor(const VehicleParts& parts, const engine::TerrainStripCollider* terrain);
     void Sample();
     const RideSummary& summary() const { return _summary; }
+    float turn() const;  // the frame's unwrapped angle since the start, degrees (nose-up positive)
 
 private:
     float HandFootStretch() const;
+    void SampleTurn();
     VehicleParts _parts;
     const engine::TerrainStripCollider* _terrain;
     float _startX = 0.0f;
+    float _lastAngle = 0.0f;
+    float _turn = 0.0f;  // unwrapped frame angle since the start
     RideSummary _summary;
 };
 

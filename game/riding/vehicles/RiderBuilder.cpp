@@ -1,5 +1,8 @@
 #include "game/riding/vehicles/RiderBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
@@ -8,10 +11,14 @@
 namespace game {
 namespace {
 
-// Share of the rider's mass per part (sums to 1 with both sides counted).
-constexpr float kHead = 0.09f, kTorso = 0.30f, kHips = 0.17f, kUpperArm = 0.04f, kLowerArm = 0.03f,
-                kUpperLeg = 0.08f, kLowerLeg = 0.06f;
-constexpr float kSide = 0.15f;  // left and right limbs sit this far either side of the middle
+// Share of the rider's mass per part (sums to 1 with both sides counted). The limbs are heavier
+// than a real body's: the hands and feet carry the rider on landings, and a chain of joints stays
+// stiff at the fixed step only when no part is much lighter than the parts it joins.
+constexpr float kHead = 0.08f, kTorso = 0.24f, kHips = 0.16f, kUpperArm = 0.06f, kLowerArm = 0.05f,
+                kUpperLeg = 0.08f, kLowerLeg = 0.07f;
+constexpr float kSide = 0.15f;
+constexpr float kPartReach = 0.1f;   // rough radius of gyration of a rider part about its centre
+constexpr float kStep = 0.02f;       // the physics step the dampers are sized for  // left and right limbs sit this far either side of the middle
 
 struct Builder {
     const VehicleData& data;
@@ -26,8 +33,17 @@ struct Builder {
         capsule.SetRadius(radius);
         capsule.SetHeight(segment.length + 2.0f * radius);
         capsule.SetFriction(0.8f);
-        o.GetComponent<engine::Rigidbody>()->SetAngularDrag(0.5f);
+        Settle(o);
         return o;
+    }
+
+    // The rider moves in the side-view plane like the bike it sits on: the joints then only ever
+    // pull in that plane, and no limb has to be swept for continuous collision.
+    static void Settle(engine::SceneObject& o) {
+        auto& body = *o.GetComponent<engine::Rigidbody>();
+        body.SetAngularDrag(0.5f);
+        parts::KeepInPlane(body);
+        body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
     }
 
     // A hinge about z on `child`, bound to `parent` at `point` (root space).
@@ -40,12 +56,29 @@ struct Builder {
         hinge.SetUseLimits(true);
         hinge.SetLimits({lo, hi});
         if (spring > 0.0f) {
+            // The damper stays well under the part's own inertia per step: a damper that would stop
+            // the part within one step overshoots instead, and a light head then flutters for ever.
+            float inertia = child.GetComponent<engine::Rigidbody>()->mass() * kPartReach * kPartReach;
             hinge.SetUseSpring(true);
-            hinge.SetSpring({spring, 0.1f * spring, 0.0f});
+            hinge.SetSpring({spring, std::min(0.1f * spring, 0.3f * inertia / kStep), 0.0f});
         }
         return hinge;
     }
 };
+
+// Elbows bent so the arms reach kArmSlack further than the rest pose: the shoulders follow the hips
+// when the rider leans or sinks on a landing, and straight arms would pull the hands off the bars.
+constexpr float kArmSlack = 0.22f;
+
+glm::vec3 BentElbow(glm::vec3 shoulder, glm::vec3 hand) {
+    glm::vec3 span = hand - shoulder;
+    float half = 0.5f * glm::length(span);
+    float segment = half + 0.5f * kArmSlack;
+    float drop = std::sqrt(segment * segment - half * half);
+    glm::vec3 below = glm::normalize(glm::vec3(span.y, -span.x, 0.0f));  // the side away from the head
+    if (below.y > 0) below = -below;
+    return shoulder + 0.5f * span + drop * below;
+}
 
 engine::Ref<engine::Rigidbody> BodyRef(engine::SceneObject& o) { return {o.GetComponent<engine::Rigidbody>()}; }
 
@@ -59,16 +92,18 @@ void RiderBuilder::Build(const VehicleData& d, const BikeMounts& m, engine::Tran
     glm::vec3 neck = shoulder + glm::vec3(0.03f, 0.08f, 0);
     glm::vec3 headAt = shoulder + glm::vec3(0.07f, 0.22f, 0);
     glm::vec3 hand = m.handlebar;
-    glm::vec3 elbow = 0.5f * (shoulder + hand) + glm::vec3(-0.02f, -0.12f, 0);
+    glm::vec3 elbow = BentElbow(shoulder, hand);
     glm::vec3 foot = m.footPeg;
     glm::vec3 knee(hipsAt.x + 0.34f, hipsAt.y - 0.06f, 0);
 
     auto& hips = parts::Body("Hips", riderRoot, hipsAt, glm::quat(1, 0, 0, 0), kHips * d.masses.rider, b.layer, "Untagged");
     auto& hipsShape = hips.AddComponent<engine::SphereCollider>();
     hipsShape.SetRadius(0.13f);
+    Builder::Settle(hips);
     auto& torso = b.Limb("Torso", hipsAt + glm::vec3(0.02f, 0.08f, 0), shoulder, kTorso, 0.13f);
     auto& head = parts::Body("Head", riderRoot, headAt, glm::quat(1, 0, 0, 0), kHead * d.masses.rider, b.layer, "Untagged");
     head.AddComponent<engine::SphereCollider>().SetRadius(0.13f);
+    Builder::Settle(head);
     b.Bind(torso, hips, hipsAt, -30.0f, 40.0f, 250.0f);
     b.Bind(head, torso, neck, -30.0f, 30.0f, 10.0f);
 
@@ -117,9 +152,14 @@ void RiderBuilder::Build(const VehicleData& d, const BikeMounts& m, engine::Tran
     auto& seat = hips.AddComponent<engine::ConfigurableJoint>();
     seat.SetConnectedBody(frame.GetComponent<engine::Rigidbody>());
     seat.SetXMotion(engine::ConfigurableJointMotion::Limited);
-    seat.SetYMotion(engine::ConfigurableJointMotion::Limited);
+    // Up and down the hips sit firm on the seat: a limit only catches a body already past it, and on
+    // a hard landing the hips would sink a hand's width before it did.
+    seat.SetYMotion(engine::ConfigurableJointMotion::Locked);
     seat.SetZMotion(engine::ConfigurableJointMotion::Locked);
-    seat.SetLinearLimit(0.3f);
+    // Room for the lean targets and a little sag on landings, no more: every centimetre the hips
+    // may drop has to be taken up by bent arms.
+    float reach = std::max(glm::length(d.lean.back), glm::length(d.lean.forward));
+    seat.SetLinearLimit(std::min(reach + 0.02f, 0.3f));
     seat.SetAngularXMotion(engine::ConfigurableJointMotion::Locked);
     seat.SetAngularYMotion(engine::ConfigurableJointMotion::Locked);
     seat.SetAngularZMotion(engine::ConfigurableJointMotion::Locked);

@@ -48,15 +48,49 @@ Polyline Bumps() {
     return p;
 }
 
+// Long enough that ten minutes of riding never reaches the end, walled at both ends, and a mix of
+// everything a level throws at a bike: flats, bumps, climbs, kickers with drops, steps and pits.
+Polyline Soak() {
+    Polyline p;
+    p.push_back({-30, 40});  // a wall behind the start
+    p.push_back({-20, 0});
+    Flat(p, -19, 10, 0);
+    float x = 10, y = 0;
+    for (int module = 0; x < 14000.0f; ++module) {
+        for (float d = 0.5f; d <= 20.0f; d += 0.5f) p.push_back({x + d, y + 0.15f * (1.0f - std::cos(d * 1.3f))});
+        x += 20;
+        float rise = std::tan(glm::radians(15.0f + 5.0f * static_cast<float>(module % 3)));
+        p.push_back({x + 15, y + 15 * rise});  // a climb to a lip, a drop to below where it began
+        x += 15;
+        y += 15 * rise;
+        p.push_back({x + 0.5f, y});
+        y -= 15 * rise + 2.0f + static_cast<float>(module % 4);
+        p.push_back({x + 1, y});
+        x += 1;
+        p.push_back({x + 25, y});  // the landing
+        x += 25;
+        p.push_back({x + 0.3f, y + 0.4f});  // a step up, and a pit
+        p.push_back({x + 6, y + 0.4f});
+        p.push_back({x + 7, y - 1.0f});
+        p.push_back({x + 9, y - 1.0f});
+        p.push_back({x + 10, y});
+        x += 10;
+        Flat(p, x + 1, x + 20, y);
+        x += 20;
+    }
+    p.push_back({x + 10, y + 40});  // a wall at the far end
+    return p;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TestTracks::Names() {
-    static const std::vector<std::string> names{"flat", "ramp25", "jump", "bumps"};
+    static const std::vector<std::string> names{"flat", "ramp25", "jump", "bumps", "soak", "drop5"};
     return names;
 }
 
 std::vector<glm::vec2> TestTracks::Points(const std::string& name) {
-    if (name == "flat") {
+    if (name == "flat" || name == "drop5") {
         Polyline p;
         Flat(p, -20, 2000, 0);
         return p;
@@ -64,6 +98,7 @@ std::vector<glm::vec2> TestTracks::Points(const std::string& name) {
     if (name == "ramp25") return Ramp25();
     if (name == "jump") return Jump();
     if (name == "bumps") return Bumps();
+    if (name == "soak") return Soak();
     return {};
 }
 
@@ -79,6 +114,9 @@ engine::SceneObject* TestTracks::Build(const std::string& name) {
     return &ground;
 }
 
-glm::vec3 TestTracks::StartPosition(const std::string&) { return {2.0f, 0.02f, 0.0f}; }
+glm::vec3 TestTracks::StartPosition(const std::string& name) {
+    // drop5 is the flat track with the bike let go 5 m up: the hardest landing a level asks for.
+    return {2.0f, name == "drop5" ? 5.0f : 0.02f, 0.0f};
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
-// Named test tracks for rides in tests and the ride command: "flat", "ramp25", "jump", "bumps".
+// Named test tracks for rides in tests and the ride command: "flat", "ramp25", "jump", "bumps",
+// "soak" (14 km of mixed obstacles between two walls, for long random rides) and "drop5" (the flat
+// track with the bike let go 5 m above it).
 // Each is one terrain strip tagged "Ground", starting at x = 0 with the bike's start at x = 2.
 #include <string>
 #include <vector>

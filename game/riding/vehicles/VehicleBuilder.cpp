@@ -7,7 +7,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "game/riding/vehicles/BikeBuilder.h"
+#include "game/riding/vehicles/BikeLook.h"
+#include "game/riding/vehicles/RiderLook.h"
 #include "game/riding/vehicles/RiderBuilder.h"
+#include "game/riding/vehicles/RiderPlaneLock.h"
 
 namespace game {
 namespace {
@@ -62,6 +65,8 @@ VehicleParts VehicleBuilder::Build(const VehicleData& data, int vehicleIndex, en
     auto& riderRoot = engine::SceneObject::Create("Rider", &root.transform());
     p.riderRoot.Reset(&riderRoot);
     RiderBuilder::Build(data, mounts, riderRoot.transform(), p);
+    BikeLook::Dress(data, mounts, p);
+    RiderLook::Dress(data.look, p.rider);
 
     auto& audio = root.AddComponent<engine::AudioSource>();
     audio.SetClip(EngineClip());
@@ -75,6 +80,7 @@ VehicleParts VehicleBuilder::Build(const VehicleData& data, int vehicleIndex, en
     p.markerNodes = {&p.frontWheel->transform(), &p.rearWheel->transform(), &p.frontFork->transform(),
                      &p.rearFork->transform(), &riderRoot.transform(), &p.body->transform()};
 
+    riderRoot.AddComponent<RiderPlaneLock>().Bind(p);
     IgnorePairs(p);
     ApplyRidingCollisionRules();
     root.AddComponent<VehicleRig>().parts = p;

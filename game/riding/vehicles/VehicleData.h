@@ -13,6 +13,7 @@ struct VehicleLook {
     glm::vec3 riderColour{0.2f, 0.3f, 0.8f};
     glm::vec3 helmetColour{0.9f, 0.9f, 0.9f};
     std::string frameShape = "trail";  // "trail", "enduro", "motocross", "chopper", "sport"
+    int trim = 0;  // 0 plain to 9 every extra: how finished the bike and the rider's kit look
 };
 
 // The values the bike controller takes from its template.

@@ -1,5 +1,7 @@
 #include "game/riding/vehicles/VehicleDataLoader.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -15,12 +17,15 @@ const char* const kShapes[] = {"trail", "enduro", "motocross", "chopper", "sport
 
 void ReadLook(JsonSchemaReader& r, const json& root, VehicleLook& look) {
     const json& o = r.Object(root, "", "look");
-    r.OnlyKeys(o, "look", {"frameColour", "accentColour", "riderColour", "helmetColour", "frameShape"});
+    r.OnlyKeys(o, "look", {"frameColour", "accentColour", "riderColour", "helmetColour", "frameShape", "trim"});
     look.frameColour = r.Colour(o, "look", "frameColour");
     look.accentColour = r.Colour(o, "look", "accentColour");
     look.riderColour = r.Colour(o, "look", "riderColour");
     look.helmetColour = r.Colour(o, "look", "helmetColour");
     look.frameShape = r.String(o, "look", "frameShape");
+    float trim = r.Number(o, "look", "trim", 0.0f, 9.0f);
+    if (r.ok() && trim != std::floor(trim)) r.Fail("look.trim", "a whole number from 0 to 9");
+    look.trim = static_cast<int>(trim);
     bool known = false;
     for (const char* shape : kShapes) known = known || look.frameShape == shape;
     if (r.ok() && !known) r.Fail("look.frameShape", "one of trail, enduro, motocross, chopper, sport");

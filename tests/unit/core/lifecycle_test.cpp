@@ -164,3 +164,19 @@ TEST_F(Lifecycle, FindFirstSkipsInactiveUnlessAsked) {
     o.SetActive(true);
     EXPECT_NE(FindFirstObjectOfType<LateProbe>(), nullptr);
 }
+
+TEST_F(Lifecycle, FindingByTypeSeesAddedAndDestroyedComponentsAtOnce) {
+    auto& a = SceneObject::Create("a");
+    EXPECT_EQ(FindFirstObjectOfType<LateProbe>(), nullptr);  // cached as none...
+    auto& late = a.AddComponent<LateProbe>(journal, "late");
+    EXPECT_EQ(FindFirstObjectOfType<LateProbe>(), &late);    // ...until a component arrives
+    EXPECT_EQ(Runtime::Get().FindAll<Probe>().size(), 1u);    // derived types count
+    Frame();
+    auto& b = SceneObject::Create("b");
+    b.AddComponent<LateProbe>(journal, "late2");
+    EXPECT_EQ(Runtime::Get().FindAll<LateProbe>().size(), 2u);
+    Destroy(a);  // marked: gone for finding at once, even before the end of the frame
+    EXPECT_EQ(Runtime::Get().FindAll<LateProbe>().size(), 1u);
+    Frame();
+    EXPECT_EQ(Runtime::Get().FindAll<LateProbe>().size(), 1u);
+}

@@ -8,10 +8,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/ResourceStore.h"
+#include "engine/ui/Button.h"
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/GameManager.h"
@@ -94,6 +98,52 @@ TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
     EXPECT_EQ(levels->mLevels[5]->name(), "Level 05");
     EXPECT_TRUE(levels->mLevels[3]->activeSelf());
     fs::remove_all(root);
+}
+
+// The death view puts the camera 2 m in front of the rider and 7 m up; the riding view 7 m in
+// front and 2 m up. Nothing the levels draw along the lane (ground, water) may stand between the
+// lane and either camera, or a crash fills the screen with the inside of the ground.
+TEST_F(GameSceneTest, NoLevelDrawsItsGroundOrWaterInFrontOfTheCameras) {
+    Enter(0);
+    LevelManager* levels = LevelManager::Agent.Get();
+    ASSERT_EQ(levels->mLevels.size(), 15u);
+    constexpr float kDeathViewCameraZ = -2.0f;
+    constexpr float kClearance = 0.4f;  // a tumbling rider ends up this far in front of the lane
+    int checked = 0;
+    for (auto& root : levels->mLevels) {
+        for (auto* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const std::string& part = renderer->gameObject().name();
+            if (part != "Body" && part != "Surface" && part != "Edge") continue;
+            ++checked;
+            glm::vec3 worldMin = renderer->transform().TransformPoint(renderer->mesh()->bounds().min);
+            EXPECT_GE(worldMin.z, kDeathViewCameraZ + kClearance)
+                << root->name() << " / " << renderer->transform().parent()->gameObject().name() << " / " << part;
+        }
+    }
+    EXPECT_GT(checked, 15 * 3);
+}
+
+// The level's tap buttons click like the menus' do; the held riding controls stay silent.
+TEST_F(GameSceneTest, TapButtonsClickAndRidingControlsDoNot) {
+    Enter(0);
+    engine::SceneObject* canvas = engine::Runtime::Get().FindObject("Canvas");
+    ASSERT_TRUE(canvas);
+    auto* click = canvas->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(click && click->clip());
+    auto button = [&](const char* name) {
+        for (auto* b : canvas->GetComponentsInChildren<engine::Button>(true))
+            if (b->gameObject().name() == name) return b;
+        return static_cast<engine::Button*>(nullptr);
+    };
+    for (auto [name, clicks] : {std::pair{"PauseButton", true}, std::pair{"ResumeButton", true},
+                                std::pair{"SkipLevelButton", true}, std::pair{"ThrottleButton", false},
+                                std::pair{"LeanBackButton", false}}) {
+        engine::Button* b = button(name);
+        ASSERT_TRUE(b) << name;
+        click->Stop();
+        b->onClick.Raise();
+        EXPECT_EQ(click->isPlaying(), clicks) << name;
+    }
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ TEST(LevelFile, TheShippedLevelsAllLoad) {
         ASSERT_TRUE(level) << error;
         EXPECT_GE(level->checkpoints.size(), 2u) << i;
         EXPECT_LT(level->startPosition.x, level->finish.position.x) << i;
+        EXPECT_FALSE(level->deathZones.empty()) << i;
+    }
+    // The jungle set: its music, and obstacles to avoid on every level.
+    for (int i = 0; i < 3; ++i) {
+        auto level = LevelFile::Load(LevelFile::PathOf(i));
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->theme, "jungle");
+        EXPECT_EQ(level->music, LevelAudioType::Jungle_birds);
+        EXPECT_FALSE(level->obstacles.empty()) << i;
     }
 }
 

@@ -122,6 +122,23 @@ TEST_F(PhysicsTest, IgnoringAPairStopsItsContactsOnly) {
     EXPECT_NEAR(b.transform().position().y, 0.5f, 0.03f);
 }
 
+// Ignored pairs are refused in the broad phase, so changing a pair that already overlaps has to
+// take effect at once, both ways.
+TEST_F(PhysicsTest, IgnoringAPairTakesEffectWhileItOverlaps) {
+    auto& floor = Box("Floor", {0, -2.5f, 0}, {10, 5, 10}, false);
+    auto& resting = Sphere("Resting", {-2, 0.5f, 0});
+    auto& sinking = Sphere("Sinking", {2, 0.5f, 0});
+    auto& floorCollider = *floor.GetComponent<engine::Collider>();
+    Physics::IgnoreCollision(*sinking.GetComponent<engine::Collider>(), floorCollider);
+    Step(10);
+    ASSERT_LT(sinking.transform().position().y, 0.4f);  // already sinking into the floor
+    Physics::IgnoreCollision(*sinking.GetComponent<engine::Collider>(), floorCollider, false);
+    Physics::IgnoreCollision(*resting.GetComponent<engine::Collider>(), floorCollider);
+    Step(60);
+    EXPECT_NEAR(sinking.transform().position().y, 0.5f, 0.05f);  // pushed back out and resting
+    EXPECT_LT(resting.transform().position().y, -1.0f);          // let go of while it lay on the floor
+}
+
 TEST_F(PhysicsTest, EveryColliderShapeRestsAtItsSize) {
     Ground({{-20, 0}, {20, 0}});
     auto& capsule = engine::SceneObject::Create("Capsule");

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/infrastructure/ProcessState.h"
@@ -111,6 +112,24 @@ TEST_F(PlatformTest, ABikeOnAMovingPlatformIsCarriedByExactlyTheMarkersMotion) {
     bike.wheel->SetVelocity({1.0f, 0.0f, 0.0f});
     Step();
     EXPECT_NEAR(bike.x() - before, (Marker(platform).x - markerBefore) + 0.02f, 1e-3f);
+}
+
+TEST_F(PlatformTest, ABikeStandingOnTheDeckTravelsNoFurtherThanTheDeck) {
+    engine::Transform& platform = Build(Moving());
+    auto& bike = SceneObject::Create("Bike");
+    auto& box = SceneObject::Create("Body", &bike.transform());
+    box.SetTag("PlayerAddon");
+    box.transform().SetPosition({1.0f, 0.3f, 0.0f});
+    box.AddComponent<engine::BoxCollider>().SetSize({1.0f, 0.5f, 0.5f});
+    box.AddComponent<engine::Rigidbody>().SetMass(50.0f);
+    auto& follower = bike.AddComponent<PlayerMovePlatform>();
+    follower.SetFollowNode(&bike);
+    Step(30);  // settles on the deck, which rolls on at 5 m/s
+    ASSERT_TRUE(follower.IsFollowing());
+    float offset = box.transform().position().x - Marker(platform).x;
+    Step(100);
+    EXPECT_NEAR(box.transform().position().x - Marker(platform).x, offset, 0.05f);
+    EXPECT_NEAR(box.transform().position().y, 0.25f, 0.05f);
 }
 
 TEST_F(PlatformTest, LeavingTheTriggerStopsTheCarryingAndComingBackStartsIt) {

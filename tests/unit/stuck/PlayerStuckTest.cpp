@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -143,13 +145,17 @@ TEST_F(PlayerStuckTest, AfterAClickTheButtonNeedsAFreshRunOfStuckSamples) {
 }
 
 TEST_F(PlayerStuckTest, TheEndOfTheLevelDisablesTheButtonForGood) {
-    using Ending = void (GameManager::*)();
-    for (Ending end : {&GameManager::OnVictory, &GameManager::OnFailed, &GameManager::OnTryAgainWindow}) {
+    const std::vector<std::function<void(GameManager&)>> endings = {
+        [](GameManager& m) { m.OnVictory(); },
+        [](GameManager& m) { m.OnFailed(); },
+        [](GameManager& m) { m.OnTryAgainWindow(); },
+    };
+    for (const auto& end : endings) {
         SetUp();
         Throttle(true);
         StepSeconds(1.3f);
         ASSERT_TRUE(button->interactable());
-        (flow.manager->*end)();
+        end(*flow.manager);
         EXPECT_FALSE(button->interactable());
         button->SetInteractable(false);
         StepSeconds(3.0f);  // still wedged, still throttling: the watch has ended

@@ -1,0 +1,40 @@
+#include "game/level/LevelAssetCache.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Mesh.h"
+
+namespace game {
+
+namespace {
+std::map<std::string, std::shared_ptr<engine::AudioClip>>& Clips() {
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
+    return clips;
+}
+std::map<LevelAssetCache::BackdropKey, std::vector<std::shared_ptr<const engine::Mesh>>>& Backdrops() {
+    static std::map<LevelAssetCache::BackdropKey, std::vector<std::shared_ptr<const engine::Mesh>>> backdrops;
+    return backdrops;
+}
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> LevelAssetCache::Clip(const std::string& resourceName) {
+    auto& cached = Clips()[resourceName];
+    if (!cached) cached = engine::AudioClip::LoadResource(resourceName);
+    return cached;
+}
+
+std::vector<std::shared_ptr<const engine::Mesh>>* LevelAssetCache::Backdrop(const BackdropKey& key) {
+    auto it = Backdrops().find(key);
+    return it == Backdrops().end() ? nullptr : &it->second;
+}
+
+std::vector<std::shared_ptr<const engine::Mesh>>& LevelAssetCache::StoreBackdrop(
+    const BackdropKey& key, std::vector<std::shared_ptr<const engine::Mesh>> meshes) {
+    return Backdrops()[key] = std::move(meshes);
+}
+
+void LevelAssetCache::Clear() {
+    Clips().clear();
+    Backdrops().clear();
+}
+
+}  // namespace game
