@@ -139,7 +139,7 @@ engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObjec
 
 void BuildPause(engine::Transform& canvas, GameManager& m, engine::SceneObject& settingsPanel) {
     engine::SceneObject* screen = nullptr;
-    engine::Transform& panel = Popup(canvas, "PauseHUD", "PAUSED", {760, 800}, screen);
+    engine::Transform& panel = Popup(canvas, "PauseHUD", "PAUSED", {760, 750}, screen);
     m.PauseHUD.Reset(screen);
     OnClick(Button(panel, "ResumeButton", "RESUME", Anchor::Top, {0, -230}, {480, 110}, Colours::Primary), m,
             &GameManager::OnResume);
