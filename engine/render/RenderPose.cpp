@@ -35,4 +35,12 @@ glm::mat4 RenderPoses::DrawMatrix(const Transform& transform) {
     return Compose(transform, Time::interpolationAlpha());
 }
 
+RenderPose RenderPoses::DrawPose(const Transform& transform) {
+    if (!g_source) return {transform.position(), transform.rotation()};
+    const glm::mat4 m = DrawMatrix(transform);
+    const glm::mat3 basis(glm::normalize(glm::vec3(m[0])), glm::normalize(glm::vec3(m[1])),
+                          glm::normalize(glm::vec3(m[2])));
+    return {glm::vec3(m[3]), glm::normalize(glm::quat_cast(basis))};
+}
+
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     // The matrix `transform` is drawn with this frame: its interpolated pose (or that of the
     // nearest interpolated ancestor, composed with the local poses below it), else localToWorld.
     static glm::mat4 DrawMatrix(const Transform& transform);
+    // The world position and rotation `transform` is drawn at this frame: what a camera that
+    // follows it must aim at, or the followed object shakes against the view. Without a source
+    // this is the Transform's own pose.
+    static RenderPose DrawPose(const Transform& transform);
 };
 
 }  // namespace engine

@@ -52,4 +52,18 @@ const WorldQuadList& AdvancedTextWorld::quads() {
     return list;
 }
 
+void AdvancedTextWorld::OnCreate() {
+    WorldQuadRenderer* renderer = GetComponent<WorldQuadRenderer>();
+    _renderer.Reset(renderer ? renderer : &gameObject().AddComponent<WorldQuadRenderer>());
+}
+
+// Late in the frame: the text set by this frame's updates is what the renderer draws.
+void AdvancedTextWorld::OnLateFrame() {
+    if (WorldQuadRenderer* renderer = _renderer.Get()) renderer->quads.quads = quads().quads;
+}
+
+void AdvancedTextWorld::OnDisable() {
+    if (WorldQuadRenderer* renderer = _renderer.Get()) renderer->quads.Clear();
+}
+
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/render/WorldQuad.h"
+#include "engine/render/WorldQuadRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLabelCache.h"
 
@@ -74,6 +76,8 @@ public:
 };
 
 // In world units: fontSize is the em in units, the box is centred on the object's origin.
+// It draws through a WorldQuadRenderer on its own object (found or added when it is created),
+// whose quads it refreshes each frame before the scene is drawn and empties while disabled.
 class AdvancedTextWorld : public Component, public AdvancedText {
 public:
     glm::vec4 color{1.0f};
@@ -82,6 +86,15 @@ public:
 
     // Quads in the object's local space (x right, y up, z 0), ready for a world-quad renderer.
     const WorldQuadList& quads();
+    // The renderer that draws this label; nullptr before it is created or once it is gone.
+    WorldQuadRenderer* quadRenderer() const { return _renderer.Get(); }
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+private:
+    Ref<WorldQuadRenderer> _renderer;
 };
 
 }  // namespace engine

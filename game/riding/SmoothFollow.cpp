@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderPose.h"
 #include "game/riding/CameraCheatSource.h"
 
 namespace game {
@@ -79,9 +80,11 @@ void SmoothFollow::OnLateFrame() {
     if (!followed) return;
     float dt = engine::Time::deltaTime();
     engine::Transform& cam = transform();
+    // Follow the bike where it is drawn (between physics steps), not where the last step left it.
+    const engine::RenderPose drawn = engine::RenderPoses::DrawPose(*followed);
 
-    float wantedHeading = followed->eulerAngles().y;
-    float wantedHeight = followed->position().y + height;
+    float wantedHeading = engine::Transform::QuatToEuler(drawn.rotation).y;
+    float wantedHeight = drawn.position.y + height;
     float heading = cam.eulerAngles().y;
     float currentHeight = cam.position().y;
 
@@ -89,10 +92,10 @@ void SmoothFollow::OnLateFrame() {
     currentHeight += (wantedHeight - currentHeight) * std::clamp(heightDamping * dt, 0.0f, 1.0f);
 
     glm::quat turn = engine::Transform::EulerToQuat({0.0f, heading, 0.0f});
-    glm::vec3 position = followed->position() - (turn * glm::vec3(0.0f, 0.0f, 1.0f)) * distance;
+    glm::vec3 position = drawn.position - (turn * glm::vec3(0.0f, 0.0f, 1.0f)) * distance;
     position.y = currentHeight;
     cam.SetPosition(position);
-    cam.LookAt(followed->position());
+    cam.LookAt(drawn.position);
 }
 
 }  // namespace game

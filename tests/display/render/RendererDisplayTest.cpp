@@ -10,6 +10,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace engine::testing {
 namespace {
@@ -122,6 +123,33 @@ TEST_F(RendererDisplayTest, UIListsDrawTexturedClippedQuadsOnTop) {
     EXPECT_EQ(Pixel(frame, 190, 30), glm::ivec3(0, 0, 255));
     EXPECT_NE(Pixel(frame, 220, 30), glm::ivec3(0, 0, 255));  // beyond the clip
     EXPECT_NE(Pixel(frame, 30, 100), glm::ivec3(200, 30, 30));  // and nothing where no quad is
+}
+
+// 3D text is drawn in the world: big red letters in front of the camera colour the middle of the
+// frame, and the half of the line behind a nearer white box is hidden by it.
+TEST_F(RendererDisplayTest, WorldTextDrawsInTheSceneAndHidesBehindNearerThings) {
+    ImageData frame = Render("world_text", [] {
+        AddCamera();
+        SceneObject& sign = SceneObject::Create("Sign");
+        auto& label = sign.AddComponent<AdvancedTextWorld>();
+        label.SetFontSize(2.5f);
+        label.SetText("HHHHHHHH");
+        label.color = {1, 0, 0, 1};
+        AddBox({3.5f, 0, -3}, {1, 1, 1, 1});   // nearer than the text, over its right end
+    });
+    ASSERT_EQ(exitCode, 0);
+    auto redIn = [&](int x0, int x1) {
+        int red = 0;
+        for (int y = 60; y < 120; ++y)
+            for (int x = x0; x < x1; ++x) {
+                glm::ivec3 p = Pixel(frame, x, y);
+                if (p.r > 180 && p.g < 80 && p.b < 80) ++red;
+            }
+        return red;
+    };
+    EXPECT_GT(redIn(60, 150), 300) << "the left half of the line shows";
+    EXPECT_EQ(redIn(225, 255), 0) << "the box hides what lies behind it";
+    EXPECT_EQ(Pixel(frame, 240, 90), glm::ivec3(255, 255, 255));
 }
 
 // A drop shadow darkens the ground under its object, and only there.

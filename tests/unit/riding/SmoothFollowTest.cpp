@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPose.h"
 #include "game/riding/CameraFollow2D.h"
 #include "game/riding/SmoothFollow.h"
 #include "tests/unit/level/LevelTestSupport.h"
@@ -84,6 +86,46 @@ TEST_F(SmoothFollowTest, FlatCameraCopiesXAndYAndKeepsItsDepth) {
     follow.SetTarget(&targetObject->transform());
     engine::Runtime::Get().StepFrame(1.0f / 60.0f);
     EXPECT_EQ(flat.transform().position(), glm::vec3(10, 2, -12));
+}
+
+// The bike is drawn between physics steps, off its Transform; a camera that aimed at the
+// Transform would shake against the bike on screen. Both cameras must aim where it is drawn.
+class DrawnAhead : public engine::RenderPoseSource {
+public:
+    const engine::SceneObject* bike = nullptr;
+    glm::vec3 offset{0.4f, 0.3f, 0.0f};
+    bool InterpolatedPose(const engine::SceneObject& object, float, engine::RenderPose& out) const override {
+        if (&object != bike) return false;
+        out.position = object.transform().position() + offset;
+        out.rotation = object.transform().rotation();
+        return true;
+    }
+};
+
+TEST_F(SmoothFollowTest, CamerasAimAtTheInterpolatedPoseTheBikeIsDrawnAt) {
+    DrawnAhead source;
+    source.bike = targetObject;
+    engine::RenderPoses::SetSource(&source);
+    const glm::vec3 drawn = targetObject->transform().position() + source.offset;
+
+    auto& lens = cameraObject->AddComponent<engine::Camera>();
+    camera->distance = 7.0f;
+    camera->height = 2.0f;
+    camera->SetTarget(&targetObject->transform());
+    engine::Runtime::Get().StepFrame(1.0f);
+    glm::vec3 p = cameraObject->transform().position();
+    EXPECT_NEAR(p.x, drawn.x, 1e-3);
+    EXPECT_NEAR(p.y, drawn.y + 2.0f, 1e-3);
+    const glm::vec3 onScreen = lens.WorldToScreenPoint(drawn, {1280, 720});
+    EXPECT_NEAR(onScreen.x, 640.0f, 0.05f);
+    EXPECT_NEAR(onScreen.y, 360.0f, 0.05f);
+
+    auto& flat = engine::SceneObject::Create("Flat Camera");
+    flat.transform().SetPosition({0, 0, -12});
+    flat.AddComponent<CameraFollow2D>().SetTarget(&targetObject->transform());
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(flat.transform().position(), glm::vec3(drawn.x, drawn.y, -12));
+    engine::RenderPoses::SetSource(nullptr);
 }
 
 }  // namespace

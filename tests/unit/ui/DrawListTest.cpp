@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/render/WorldQuadRenderer.h"
 #include "engine/store/ResourceStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RTLText.h"
@@ -239,6 +240,36 @@ TEST(WorldTextTest, WorldLabelMakesYUpQuadsCentredOnItsObject) {
     EXPECT_GT(high.x - low.x, 1.5f);
     // Found through the shared interface, as the localised labels look it up.
     EXPECT_EQ(object.GetComponent<AdvancedText>(), static_cast<AdvancedText*>(&label));
+}
+
+// The world label reaches the renderer through a quad renderer on its object: the text of this
+// frame is what is drawn, a second label form reuses the renderer, and a disabled label draws
+// nothing.
+TEST(WorldTextTest, WorldLabelFeedsItsObjectsQuadRendererEachFrame) {
+    uitest::ResetUI();
+    auto& object = SceneObject::Create("Sign");
+    auto& existing = object.AddComponent<WorldQuadRenderer>();
+    AdvancedTextWorld& label = object.AddComponent<AdvancedTextWorld>();
+    ASSERT_EQ(label.quadRenderer(), &existing);
+    ASSERT_EQ(object.GetComponents<WorldQuadRenderer>().size(), 1u);
+    label.SetFontSize(1.0f);
+    label.SetText("GO 1");
+    Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(existing.quads.quads.size(), 3u);
+
+    label.SetText("FINISH");
+    Runtime::Get().StepFrame(1.0f / 60.0f);
+    ASSERT_EQ(existing.quads.quads.size(), 6u);
+    EXPECT_EQ(existing.quads.quads[0].texture, label.quads().quads[0].texture);
+
+    label.SetEnabled(false);
+    Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(existing.quads.quads.empty());
+
+    auto& bare = SceneObject::Create("Bare sign");
+    AdvancedTextWorld& added = bare.AddComponent<AdvancedTextWorld>();
+    ASSERT_NE(added.quadRenderer(), nullptr);
+    EXPECT_EQ(&added.quadRenderer()->gameObject(), &bare);
 }
 
 }  // namespace
