@@ -2,6 +2,8 @@
 // PNGs. The Arabic one must come out right to left, joined, in the Arabic font and larger.
 #include <gtest/gtest.h>
 
+#include "tests/display/render/DisplayFixture.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -82,17 +84,9 @@ Panel BuildPanel() {
     return panel;
 }
 
-class LocalisedPanelDisplayTest : public ::testing::Test {
+// Set-up and tear-down come from the shared display fixture.
+class LocalisedPanelDisplayTest : public engine::testing::DisplayTest {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (scripts/test starts Xvfb)";
-        game::ResetProcessState();
-        engine::UIDrawListProviders::Clear();
-    }
-    void TearDown() override {
-        engine::UIDrawListProviders::Clear();
-        game::ResetProcessState();
-    }
 
     // Draws the panel in `language` and returns the saved frame; `check` runs while the labels live.
     engine::ImageData Render(GameLanguage language, const std::string& file, std::function<void(Panel&)> check) {

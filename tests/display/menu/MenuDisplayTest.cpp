@@ -3,6 +3,8 @@
 // the rating dialog, and the main menu and garage in Arabic.
 #include <gtest/gtest.h>
 
+#include "tests/display/render/DisplayFixture.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -41,17 +43,9 @@ struct Step {
     std::function<void()> action;
 };
 
-class MenuDisplayTest : public ::testing::Test {
+// Set-up and tear-down come from the shared display fixture.
+class MenuDisplayTest : public engine::testing::DisplayTest {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (scripts/test starts Xvfb)";
-        game::ResetProcessState();
-        engine::UIDrawListProviders::Clear();
-    }
-    void TearDown() override {
-        engine::UIDrawListProviders::Clear();
-        game::ResetProcessState();
-    }
 
     engine::ImageData Render(const std::string& name, int sceneIndex, std::vector<Step> steps, int frames,
                              int width = 1280, int height = 720) {
