@@ -54,12 +54,7 @@ void Time::BeginFrame(float unscaledDelta) {
 
 void Time::SetInterpolationAlpha(float alpha) { S().alpha = alpha; }
 
-void Time::Reset() {
-    auto clock = S().clock;
-    S() = TimeState{};
-    S().clock = MonotonicSeconds;
-    S().startReal = MonotonicSeconds();
-    (void)clock;
-}
+// Back to a fresh launch, the monotonic clock included; tests that inject a clock set it again.
+void Time::Reset() { S() = TimeState{}; }
 
 }  // namespace engine
