@@ -82,6 +82,20 @@ public:
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     size_t componentCount() const { return _components.size(); }
 
+    // While a guard lives, destructions and scene loads wait for it to end (or for the end of the
+    // frame), so a chain of callbacks never sees the objects it holds vanish halfway. Input
+    // dispatch outside a frame (tests, tools) uses it.
+    class DeferChanges {
+    public:
+        DeferChanges() { ++Get()._busy; }
+        ~DeferChanges() {
+            --Get()._busy;
+            Get().FlushIfIdle();
+        }
+        DeferChanges(const DeferChanges&) = delete;
+        DeferChanges& operator=(const DeferChanges&) = delete;
+    };
+
     // Building: objects created between BeginBuild and EndBuild are created and enabled together,
     // in execution order, when the outermost EndBuild runs.
     void BeginBuild();

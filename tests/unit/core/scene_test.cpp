@@ -102,3 +102,18 @@ TEST_F(Scenes, TemplatesBuildFreshTreesAtAPose) {
     EXPECT_TRUE(journal.Has("crate1.create"));
     EXPECT_TRUE(journal.Has("crate2.enable"));
 }
+
+TEST_F(Scenes, ChangesAskedForUnderADeferGuardWaitForItsEnd) {
+    SceneManager::LoadScene("MainMenu");
+    auto& o = SceneObject::Create("o");
+    Ref<SceneObject> ref = &o;
+    {
+        Runtime::DeferChanges guard;
+        SceneManager::LoadScene("Game");
+        Destroy(o);
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu");  // still standing for later listeners
+        EXPECT_EQ(o.name(), "o");
+    }
+    EXPECT_FALSE(ref.IsLive());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
+}
