@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/localisation/Localisation.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/video/VideoDecoder.h"
+#include "BuildPaths.h"
 
 namespace {
 

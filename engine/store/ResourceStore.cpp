@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include "engine/store/ResourceStore.h"
 #include "game/level/JsonSchemaReader.h"
 #include "game/level/platforms/PlatformFile.h"
+#include "BuildPaths.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include "BuildPaths.h"
 
 namespace game {
 

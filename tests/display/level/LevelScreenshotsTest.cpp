@@ -19,6 +19,7 @@
 #include "game/level/LevelFile.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/RidingBot.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

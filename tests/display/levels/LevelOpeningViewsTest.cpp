@@ -17,6 +17,7 @@
 #include "game/infrastructure/TrayChecker.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
+#include "BuildPaths.h"
 
 namespace game {
 namespace {

@@ -21,6 +21,7 @@
 #include "game/localisation/LocalisedUIText.h"
 #include "game/localisation/LocalizationIgnore.h"
 #include "game/localisation/QLocalization.h"
+#include "BuildPaths.h"
 
 namespace {
 

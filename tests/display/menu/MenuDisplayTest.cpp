@@ -19,6 +19,7 @@
 #include "game/localisation/Localisation.h"
 #include "game/menu/GarageController.h"
 #include "game/persistence/GameData.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
 #include "game/infrastructure/ProcessState.h"
+#include "BuildPaths.h"
 
 namespace engine::testing {
 

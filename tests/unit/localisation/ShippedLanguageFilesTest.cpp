@@ -6,6 +6,7 @@
 
 #include "game/localisation/LanguageFile.h"
 #include "unit/localisation/LocalisationFixture.h"
+#include "BuildPaths.h"
 
 namespace localisation_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextShaper.h"
 #include "engine/text/Utf8.h"
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

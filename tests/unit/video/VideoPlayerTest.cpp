@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/video/VideoPlayer.h"
+#include "BuildPaths.h"
 
 using engine::VideoPlayer;
 
