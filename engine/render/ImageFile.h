@@ -3,7 +3,7 @@
 // logged with its name and replaced by a visible fallback.
 #include <string>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // that frays the boundary between the two.
 #include <cstdint>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/ShaderProgram.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

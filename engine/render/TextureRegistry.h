@@ -5,7 +5,7 @@
 // Id 0 is always a plain white 1x1 texture.
 #include <cstdint>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

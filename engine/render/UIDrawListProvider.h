@@ -6,7 +6,7 @@
 // components without disabling them first).
 #include <vector>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

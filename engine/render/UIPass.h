@@ -2,7 +2,7 @@
 // Draws the UI providers' lists over the finished 3D picture, in canvas pixels.
 #include "engine/render/FrameView.h"
 #include "engine/render/SpriteBatch.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/text/Font.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/text/TextShaper.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 

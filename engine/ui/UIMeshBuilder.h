@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 #include "engine/ui/UIMaterial.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/UIDrawList.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 
