@@ -12,7 +12,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelFile.h"

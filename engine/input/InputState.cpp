@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine {

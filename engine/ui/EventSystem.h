@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/EventPump.h"
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 
 using engine::Input;
 using engine::KeyCode;

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine::uitest {

@@ -1,4 +1,4 @@
-#include "engine/ui/PointerInput.h"
+#include "engine/input/PointerInput.h"
 
 namespace engine {
 
