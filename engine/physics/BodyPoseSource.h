@@ -1,7 +1,7 @@
 #pragma once
 // Tells the renderer where simulated bodies are between physics steps, so they move smoothly at
 // any frame rate. Installed by the physics world when it is created.
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/DropShadow.h"
 
 #include "engine/render/ComponentRegistry.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 
 namespace engine {
 namespace {

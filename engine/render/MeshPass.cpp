@@ -7,7 +7,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextureRegistry.h"

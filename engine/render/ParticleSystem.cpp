@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ComponentRegistry.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/render/DropShadow.h"
 #include "engine/render/GL.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/WorldQuadRenderer.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 #include "game/riding/CameraCheatSource.h"
 
 namespace game {

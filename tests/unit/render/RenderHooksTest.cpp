@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 #include "engine/render/UIDrawListProvider.h"
 
 namespace engine {

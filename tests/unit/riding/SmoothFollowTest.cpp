@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 #include "game/riding/CameraFollow2D.h"
 #include "game/riding/SmoothFollow.h"
 #include "tests/unit/level/LevelTestSupport.h"

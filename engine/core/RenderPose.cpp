@@ -1,4 +1,4 @@
-#include "engine/render/RenderPose.h"
+#include "engine/core/RenderPose.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
