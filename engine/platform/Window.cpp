@@ -4,8 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
-#include "engine/render/GL.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/GL.h"
 
 namespace engine {
 namespace {
@@ -70,7 +69,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = name ? name : "unknown";
-    window->_software = Renderer::IsSoftwareRasteriser(window->_rendererName);
+    window->_software = IsSoftwareRasteriser(window->_rendererName);
     Log::Info("Window: " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + ", " +
               (window->_dialect == GLDialect::ES300 ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " on " +
               window->_rendererName);

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/ShaderProgram.h"
+#include "engine/platform/GLDialect.h"
 
 struct SDL_Window;
 

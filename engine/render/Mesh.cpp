@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/GpuContext.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/core/RenderPose.h"

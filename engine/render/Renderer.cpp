@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureRegistry.h"
@@ -14,12 +14,6 @@
 namespace engine {
 
 Renderer::~Renderer() { Shutdown(); }
-
-bool Renderer::IsSoftwareRasteriser(const std::string& name) {
-    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
-        if (name.find(word) != std::string::npos) return true;
-    return false;
-}
 
 bool Renderer::Initialize(const RendererSettings& settings) {
     _settings = settings;

@@ -47,9 +47,6 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
 
-    // "llvmpipe", "softpipe", "swrast"...: renderers without a GPU behind them.
-    static bool IsSoftwareRasteriser(const std::string& glRendererName);
-
 private:
     float SceneScale() const;
     void ResizeTargets();

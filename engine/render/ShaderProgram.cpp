@@ -3,7 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 
 namespace engine {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "engine/platform/GLDialect.h"
 
-enum class GLDialect { Desktop330, ES300 };
+namespace engine {
 
 class ShaderProgram {
 public:

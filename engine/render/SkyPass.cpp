@@ -1,6 +1,6 @@
 #include "engine/render/SkyPass.h"
 
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderSources.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextureRegistry.h"
 

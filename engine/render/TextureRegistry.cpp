@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/render/UIDrawListProvider.h"

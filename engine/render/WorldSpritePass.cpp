@@ -1,7 +1,7 @@
 #include "engine/render/WorldSpritePass.h"
 
 #include "engine/render/DropShadow.h"
-#include "engine/render/GL.h"
+#include "engine/platform/GL.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/RenderPose.h"
 #include "engine/render/ShaderSources.h"
