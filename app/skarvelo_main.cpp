@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
 
 namespace {

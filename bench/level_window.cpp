@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
 #include "game/level/LevelFile.h"
 #include "game/persistence/GameData.h"

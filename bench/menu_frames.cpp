@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/ui/Button.h"
 #include "game/infrastructure/ProcessState.h"
 #include "game/level/GameManager.h"

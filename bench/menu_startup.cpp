@@ -22,7 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
 
 extern char** environ;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/showcase/ShowcaseScene.h"
 #include "game/infrastructure/ProcessState.h"

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DropShadow.h"

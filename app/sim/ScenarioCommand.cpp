@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIScreen.h"

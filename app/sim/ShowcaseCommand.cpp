@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/showcase/ShowcaseScene.h"
 #include "sim/Subcommand.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "game/infrastructure/ProcessState.h"
 #include "game/infrastructure/TrayChecker.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
 #include "engine/text/TextShaper.h"

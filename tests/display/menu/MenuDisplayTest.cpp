@@ -11,7 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
 #include "engine/ui/Button.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
 #include "game/infrastructure/ProcessState.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/AppLoop.h"
+#include "app/AppLoop.h"
 
 #include <SDL.h>
 
