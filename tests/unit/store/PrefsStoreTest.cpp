@@ -171,7 +171,9 @@ TEST_F(PrefsStoreTest, AFolderThatCannotBeWrittenIsReportedOnceAndValuesLastTheR
     EXPECT_EQ(store.GetInt("TotalCoins"), 400);
     EXPECT_FALSE(store.HasKey("PlayDate"));
     EXPECT_EQ(ErrorCount(), 1);
-    EXPECT_TRUE(engine::Log::Contains("kept for this run only"));
+    EXPECT_EQ(store.ProblemEpisodes(), 1);
+    EXPECT_GT(store.PendingWrites(), 0u);
+    EXPECT_TRUE(engine::Log::Contains("changes are kept until they can be written"));
 }
 
 TEST_F(PrefsStoreTest, DefaultPathFollowsTheDataHome) {
