@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "app/AppLoop.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/showcase/ShowcaseScene.h"
+#include "app/sim/showcase/ShowcaseScene.h"
 #include "game/infrastructure/ProcessState.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "app/AppLoop.h"
-#include "engine/render/showcase/ShowcaseScene.h"
+#include "app/sim/showcase/ShowcaseScene.h"
 #include "sim/Subcommand.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/showcase/ShowcaseBike.h"
+#include "game/riding/vehicles/ShowcaseBike.h"
 #include "game/riding/vehicles/VehicleDataLoader.h"
 
 namespace game {
@@ -87,7 +87,7 @@ std::vector<engine::SceneObject*> GarageShowcase::BuildBikes(engine::Transform& 
 void ShowcaseBikeModel::OnEnable() {
     if (_built) return;
     _built = true;
-    auto parts = engine::showcase::BuildShowcaseBike(&transform());
+    auto parts = showcase::BuildShowcaseBike(&transform());
     Repaint(*parts.root, paint);
 }
 

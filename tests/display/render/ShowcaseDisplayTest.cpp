@@ -2,7 +2,7 @@
 #include <set>
 
 #include "display/render/DisplayFixture.h"
-#include "engine/render/showcase/ShowcaseScene.h"
+#include "app/sim/showcase/ShowcaseScene.h"
 
 namespace engine::testing {
 namespace {

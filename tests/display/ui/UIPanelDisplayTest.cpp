@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RTLText.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/ShowcaseUIPanel.h"
+#include "app/sim/showcase/ShowcaseUIPanel.h"
 #include "engine/ui/UIScreen.h"
 
 namespace engine::testing {

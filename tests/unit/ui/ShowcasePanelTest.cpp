@@ -2,7 +2,7 @@
 
 #include "engine/ui/RTLText.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/ShowcaseUIPanel.h"
+#include "app/sim/showcase/ShowcaseUIPanel.h"
 #include "engine/ui/Slider.h"
 #include "unit/ui/UITestScene.h"
 

@@ -1,9 +1,11 @@
-#include "engine/render/showcase/ShowcaseParts.h"
+#include "game/riding/vehicles/ShowcaseParts.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 
-namespace engine::showcase {
+namespace game::showcase {
+
+using namespace engine;
 
 SceneObject& AddPart(Transform& parent, const std::string& name, std::shared_ptr<const Mesh> mesh,
                      std::shared_ptr<Material> material, glm::vec3 position, glm::vec3 euler) {
@@ -32,4 +34,4 @@ std::shared_ptr<Material> Paint(const std::string& name, glm::vec3 color, float 
     return m;
 }
 
-}  // namespace engine::showcase
+}  // namespace game::showcase

@@ -1,12 +1,14 @@
-#include "engine/render/showcase/ShowcaseRide.h"
+#include "app/sim/showcase/ShowcaseRide.h"
 
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/showcase/ShowcaseBike.h"
+#include "game/riding/vehicles/ShowcaseBike.h"
 
 namespace engine::showcase {
+
+using game::showcase::kShowcaseWheelRadius;
 
 void ShowcaseRide::OnStart() {
     _x = startX;

@@ -1,9 +1,11 @@
-#include "engine/render/showcase/ShowcaseBike.h"
+#include "game/riding/vehicles/ShowcaseBike.h"
 
 #include "engine/render/MeshShapes.h"
-#include "engine/render/showcase/ShowcaseParts.h"
+#include "game/riding/vehicles/ShowcaseParts.h"
 
-namespace engine::showcase {
+namespace game::showcase {
+
+using namespace engine;
 namespace {
 
 constexpr float kHalfWheelbase = 0.72f;
@@ -80,4 +82,4 @@ ShowcaseBikeParts BuildShowcaseBike(Transform* parent) {
     return parts;
 }
 
-}  // namespace engine::showcase
+}  // namespace game::showcase

@@ -1,4 +1,4 @@
-#include "engine/ui/ShowcaseUIPanel.h"
+#include "app/sim/showcase/ShowcaseUIPanel.h"
 
 #include <string>
 

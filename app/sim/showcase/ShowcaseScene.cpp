@@ -1,4 +1,4 @@
-#include "engine/render/showcase/ShowcaseScene.h"
+#include "app/sim/showcase/ShowcaseScene.h"
 
 #include <cmath>
 
@@ -14,11 +14,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/render/WorldQuadRenderer.h"
-#include "engine/render/showcase/ShowcaseBike.h"
-#include "engine/render/showcase/ShowcaseParts.h"
-#include "engine/render/showcase/ShowcaseRide.h"
+#include "game/riding/vehicles/ShowcaseBike.h"
+#include "game/riding/vehicles/ShowcaseParts.h"
+#include "app/sim/showcase/ShowcaseRide.h"
 
 namespace engine::showcase {
+
+using namespace game::showcase;
 namespace {
 
 constexpr float kTrackStart = -40.0f, kTrackEnd = 160.0f;
