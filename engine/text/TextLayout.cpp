@@ -54,6 +54,7 @@ TextLayout LayoutShaped(const ShapedText& shaped, const FontAsset& font, const T
         total += lineHeights.back();
     }
     layout.lineCount = static_cast<int>(shaped.lines.size());
+    layout.fontSize = settings.fontSize;
     layout.size = {shaped.width * em, total};
 
     GlyphAtlas& atlas = GlyphAtlas::Shared();

@@ -41,6 +41,8 @@ struct TextLayout {
     std::vector<GlyphQuad> quads;
     glm::vec2 size{0.0f};            // extent of the text, units (preferred size)
     int lineCount = 0;
+    float fontSize = 0.0f;           // the size it was laid out at (smaller than asked after a best fit)
+    bool overflows = false;          // the text is larger than its box (set by labels that have one)
 };
 
 // Shapes `text` (wrapping to the box width when asked) and lays it out.

@@ -58,8 +58,10 @@ std::vector<LineRange> BreakLines(const StyledText& styled, const Paragraph& par
     for (size_t i = paragraph.start; i < paragraph.end; ++i) {
         const float w = advances[i - paragraph.start];
         const bool space = IsBreakableSpace(styled.text[i]);
-        if (!space && i > lineStart && width + w > wrapWidth) {
-            size_t breakAt = lastBreak > lineStart ? lastBreak : i;
+        // Lines break only between words: a word wider than the box stays whole on its own line
+        // (a label that must fit shrinks its font instead, see the label's best fit).
+        if (!space && i > lineStart && width + w > wrapWidth && lastBreak > lineStart) {
+            const size_t breakAt = lastBreak;
             lines.push_back({lineStart, breakAt});
             lineStart = breakAt;
             lastBreak = 0;

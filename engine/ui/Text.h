@@ -34,6 +34,10 @@ public:
     bool richText() const { return _style.richText; }
     void SetRichText(bool rich) { _style.richText = rich; }
     void SetLineSpacing(float spacing) { _style.lineSpacing = spacing; }
+    // Shrink to fit the box, down to `minFontSize` (0 turns best fit off).
+    void SetBestFit(float minFontSize) { _style.minFontSize = minFontSize; }
+    float minFontSize() const { return _style.minFontSize; }
+    bool wrap() const { return _style.wrap; }
 
     // The layout at the given box and scale (cached); the preferred size of the text is its size.
     const TextLayout& Layout(glm::vec2 box, float pixelsPerUnit) {

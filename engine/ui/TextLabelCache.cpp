@@ -1,5 +1,7 @@
 #include "engine/ui/TextLabelCache.h"
 
+#include <algorithm>
+
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
@@ -9,9 +11,16 @@ bool SameShaping(const ShapingOptions& a, const ShapingOptions& b) {
     return a.direction == b.direction && a.richText == b.richText && a.arabicIndicDigits == b.arabicIndicDigits &&
            a.persianForms == b.persianForms;
 }
+// Half a unit of slack: glyph extents are rounded to pixels.
+bool Fits(const TextLayout& layout, glm::vec2 box) {
+    constexpr float slack = 0.5f;
+    return (box.x <= 0.0f || layout.size.x <= box.x + slack) && (box.y <= 0.0f || layout.size.y <= box.y + slack);
+}
+
 bool SameStyle(const LabelStyle& a, const LabelStyle& b) {
     return a.font == b.font && a.fontSize == b.fontSize && a.horizontal == b.horizontal && a.vertical == b.vertical &&
-           a.wrap == b.wrap && a.richText == b.richText && a.lineSpacing == b.lineSpacing;
+           a.wrap == b.wrap && a.richText == b.richText && a.lineSpacing == b.lineSpacing &&
+           a.minFontSize == b.minFontSize;
 }
 }  // namespace
 
@@ -37,6 +46,26 @@ const TextLayout& TextLabelCache::Get(const std::string& text, const LabelStyle&
     settings.lineSpacing = style.lineSpacing;
     settings.pixelsPerUnit = pixelsPerUnit;
     _layout = LayoutText(text, *font, shaping, settings);
+    const float smallest = std::min(style.minFontSize, style.fontSize);
+    if (smallest > 0.0f && !Fits(_layout, box)) {
+        // The largest size that fits, found to a tenth of a unit; the smallest allowed when
+        // nothing fits (the label then overflows and says so).
+        settings.fontSize = smallest;
+        TextLayout best = LayoutText(text, *font, shaping, settings);
+        float low = smallest, high = style.fontSize;
+        while (Fits(best, box) && high - low > 0.1f) {
+            settings.fontSize = (low + high) * 0.5f;
+            TextLayout trial = LayoutText(text, *font, shaping, settings);
+            if (Fits(trial, box)) {
+                low = settings.fontSize;
+                best = std::move(trial);
+            } else {
+                high = settings.fontSize;
+            }
+        }
+        _layout = std::move(best);
+    }
+    _layout.overflows = !Fits(_layout, box);
     _atlasGlyphs = GlyphAtlas::Shared().glyphCount();
     _valid = true;
     return _layout;

@@ -1,6 +1,7 @@
 #pragma once
 // A label's last layout, rebuilt only when something that shapes it changed (text, font, size,
-// box, options, screen scale), so labels cost nothing per frame while they stay the same.
+// box, options, screen scale), so labels cost nothing per frame while they stay the same. A label
+// with best fit is laid out at the largest size down to its minimum at which it fits its box.
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ struct LabelStyle {
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
+    // Best fit: when the text does not fit its box at fontSize, the label shrinks it, down to
+    // minFontSize at the least (0: no best fit). Wrapping still breaks between words only.
+    float minFontSize = 0.0f;
 };
 
 class TextLabelCache {

@@ -93,7 +93,8 @@ GameHud GameHudBuilder::Build(engine::Transform& canvas) {
     PedalButtons(tilt.transform(), manager);
     manager.InputTilt.Reset(&tilt);
 
-    auto& stuck = Button(at, "StuckButton", "UNSTICK", Anchor::Bottom, {0, 110}, {360, 120}, Colours::Secondary);
+    // Narrow enough to keep clear of the lean and brake buttons on a 4:3 screen.
+    auto& stuck = Button(at, "StuckButton", "UNSTICK", Anchor::Bottom, {0, 110}, {320, 120}, Colours::Secondary);
     // Usable only once the bike is wedged (the stuck detector decides that).
     stuck.SetInteractable(false);
     hud.stuckButton = &stuck.gameObject();

@@ -14,6 +14,8 @@
 namespace game::ui {
 
 namespace {
+// The smallest a label may shrink to, as a share of its authored size: still readable on a phone.
+constexpr float MinimumFontShare = 0.55f;
 // The localised-label component turns the key into the player's words when it starts.
 void Localise(engine::Text& label) { label.gameObject().AddComponent<Localisationw::Scripts::LocalisedUIText>(); }
 }  // namespace
@@ -60,6 +62,8 @@ engine::Text& ValueLabel(engine::Transform& parent, const std::string& name, con
     label.SetText(text);
     label.SetFontSize(fontSize);
     label.SetAlignment(engine::HorizontalAlignment::Center);
+    // Wraps between words and shrinks (down to a readable size) rather than spill out of its box.
+    label.SetBestFit(fontSize * MinimumFontShare);
     label.color = colour;
     return label;
 }

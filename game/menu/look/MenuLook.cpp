@@ -10,6 +10,8 @@ namespace game::look {
 namespace {
 
 constexpr const char* BoldFont = "Fonts/DejaVuSans-Bold";
+// The smallest a label may shrink to, as a share of its authored size: still readable on a phone.
+constexpr float MinimumFontShare = 0.55f;
 
 void Apply(engine::RectTransform& rect, const Place& place) { rect.Place(place.anchor, place.position, place.size); }
 
@@ -66,6 +68,8 @@ LabelType& MakeLabel(engine::Transform& parent, const std::string& name, const P
     label.SetFontSize(fontSize);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     label.SetWrap(false);
+    // Longer words in other languages shrink the label rather than spill out of its box.
+    label.SetBestFit(fontSize * MinimumFontShare);
     label.color = color;
     if (bold) label.SetFont(engine::FontLibrary::Load(BoldFont));
     return label;

@@ -10,6 +10,7 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextShaper.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
 #include "BuildPaths.h"
 
 namespace engine {
@@ -141,7 +142,11 @@ TEST_F(ShapingTest, WrapsAtSpacesAndKeepsLongWordsWhole) {
     for (const auto& line : shaped.lines) EXPECT_LE(line.width, 4.0f + 1e-3f);
     options.wrapWidth = 0.5f;
     ShapedText tiny = ShapeText("ab", *latin, options);
-    EXPECT_EQ(tiny.lines.size(), 2u) << "a word wider than the box breaks between letters";
+    EXPECT_EQ(tiny.lines.size(), 1u) << "a word wider than the box stays whole";
+    options.wrapWidth = 3.0f;
+    ShapedText german = ShapeText("Level \xC3\xBC" "berspringen", *latin, options);
+    ASSERT_EQ(german.lines.size(), 2u) << "two words, two lines, never a broken word";
+    EXPECT_EQ(german.lines[1].glyphs.size(), 12u);
     ShapedText paragraphs = ShapeText("a\nb\r\n\nc", *latin, {});
     EXPECT_EQ(paragraphs.lines.size(), 4u);
 }
@@ -173,6 +178,49 @@ TEST_F(ShapingTest, MalformedUtf8DecodesToReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("\xE0\x80\x80"), U"\uFFFD\uFFFD\uFFFD") << "overlong form";
     EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"Жس😀")), U"Жس😀");
     EXPECT_EQ(Utf16Length("a😀"), 3u);
+}
+
+// Best fit: a label too large for its box shrinks to the largest size that fits, never below its
+// minimum; one that fits keeps its size; one that cannot fit even at the minimum says it overflows.
+TEST_F(ShapingTest, BestFitShrinksALabelToItsBoxDownToItsMinimum) {
+    struct Case {
+        const char* text;
+        glm::vec2 box;
+        bool wrap;
+        float minimum;
+        bool shrinks, overflows;
+    };
+    const Case cases[] = {
+        {"Play", {400, 60}, false, 20, false, false},
+        {"Einstellungen", {240, 60}, false, 20, true, false},
+        {"Level \xC3\xBC" "berspringen", {220, 110}, true, 20, true, false},
+        {"Einstellungen", {60, 60}, false, 30, true, true},
+        {"Einstellungen", {240, 60}, false, 0, false, true},   // best fit off: it spills and says so
+    };
+    for (const Case& c : cases) {
+        Text label;
+        label.SetText(c.text);
+        label.SetFontSize(44);
+        label.SetWrap(c.wrap);
+        label.SetBestFit(c.minimum);
+        const TextLayout& layout = label.Layout(c.box, 1.0f);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(layout.fontSize < 44.0f, c.shrinks);
+        EXPECT_EQ(layout.overflows, c.overflows);
+        EXPECT_GE(layout.fontSize, c.minimum);
+        if (!c.overflows) {
+            EXPECT_LE(layout.size.x, c.box.x + 0.5f);
+        }
+        if (c.shrinks && !c.overflows) {
+            // The largest size that fits: a little larger no longer does.
+            Text bigger;
+            bigger.SetText(c.text);
+            bigger.SetFontSize(layout.fontSize + 1.0f);
+            bigger.SetWrap(c.wrap);
+            const TextLayout& over = bigger.Layout(c.box, 1.0f);
+            EXPECT_TRUE(over.size.x > c.box.x + 0.5f || over.size.y > c.box.y + 0.5f);
+        }
+    }
 }
 
 }  // namespace
