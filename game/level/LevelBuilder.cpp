@@ -54,7 +54,7 @@ void AddPart(Transform& parent, const char* name, engine::Mesh mesh, std::shared
     part.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)), std::move(material));
 }
 
-void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook& look) {
+void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook& look, bool scenery) {
     auto& group = Group(root, "Ground");
     int i = 0;
     for (const auto& strip : level.ground) {
@@ -63,6 +63,7 @@ void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook&
         auto& collider = ground.AddComponent<engine::TerrainStripCollider>();
         collider.SetDepth(strip.depth);
         collider.SetPoints(strip.points);
+        if (!scenery) continue;
         engine::TerrainStripSettings mesh;
         mesh.points = strip.points;
         mesh.frontZ = std::max(-strip.depth / 2.0f, kGroundFrontZ);
@@ -215,26 +216,28 @@ void BuildFinish(Transform& root, const LevelDefinition& level, const ThemeLook&
 
 }  // namespace
 
-BuiltLevel LevelBuilder::Build(int index, const LevelDefinition& level) {
+BuiltLevel LevelBuilder::Build(int index, const LevelDefinition& level, LevelBuildOptions options) {
     BuiltLevel built;
     auto& root = SceneObject::Create(RootName(index));
     built.root = &root;
     auto& holder = root.AddComponent<CheckpointHolder>();
-    const ThemeLook& look = LevelLooks::For(level.theme);
+    const ThemeLook& look = LevelLooks::For(level.theme, options.scenery);
 
     auto& start = SceneObject::Create("Start", &root.transform());
     start.transform().SetLocalPosition(level.startPosition);
     start.transform().SetLocalEulerAngles({0.0f, 0.0f, level.startRotation});
     built.start = &start;
 
-    BuildGround(root.transform(), level, look);
+    BuildGround(root.transform(), level, look, options.scenery);
     BuildObstacles(root.transform(), level, look);
     BuildDeathZones(root.transform(), level, look);
     BuildCheckpoints(root.transform(), level, look, holder);
     BuildFinish(root.transform(), level, look, built);
     PlatformBuilder::Build(root.transform(), level, look);
-    BuildBackdrop(root.transform(), level, look, index);
-    LevelLooks::BuildProps(root.transform(), level.props, look);
+    if (options.scenery) {
+        BuildBackdrop(root.transform(), level, look, index);
+        LevelLooks::BuildProps(root.transform(), level.props, look);
+    }
 
     built.sky = LevelLooks::Sky(level.sky);
     root.SetActive(false);

@@ -20,10 +20,16 @@ struct BuiltLevel {
     std::shared_ptr<engine::Material> sky;
 };
 
+// What a level is built with besides what plays: `scenery` adds what only draws (the ground's
+// meshes and textures, the backdrop, the props). A run that nothing draws goes without it.
+struct LevelBuildOptions {
+    bool scenery = true;
+};
+
 class LevelBuilder {
 public:
     // Builds level `index` from `level` (root named "Level NN"); the root starts inactive.
-    static BuiltLevel Build(int index, const LevelDefinition& level);
+    static BuiltLevel Build(int index, const LevelDefinition& level, LevelBuildOptions options = {});
     // The root of a level that could not be loaded: empty, without a start point, so the scene
     // stays whole and indexes still line up.
     static BuiltLevel BuildMissing(int index);

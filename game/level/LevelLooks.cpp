@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace game {
 
@@ -19,11 +20,19 @@ namespace {
 
 using engine::Material;
 
-ThemeLook MakeLook(engine::GroundBody body, engine::GroundTop top, glm::vec3 tint, glm::vec3 leaves, glm::vec3 rock,
-                   glm::vec3 water, glm::vec3 hillNear, glm::vec3 hillFar) {
+struct ThemeColours {
+    engine::GroundBody body;
+    engine::GroundTop top;
+    glm::vec3 tint, leaves, rock, water, hillNear, hillFar;
+};
+
+ThemeLook MakeLook(const ThemeColours& c, bool textured) {
+    auto [body, top, tint, leaves, rock, water, hillNear, hillFar] = c;
     ThemeLook look;
-    engine::TextureId soil = engine::ProceduralTextures::BodyTexture(body);
-    engine::TextureId surface = engine::ProceduralTextures::TopTexture(top);
+    // The ground's textures are painted noise, the dearest part of a level's load; a level that
+    // nothing draws keeps the colours and goes without them.
+    engine::TextureId soil = textured ? engine::ProceduralTextures::BodyTexture(body) : engine::TextureRegistry::White;
+    engine::TextureId surface = textured ? engine::ProceduralTextures::TopTexture(top) : engine::TextureRegistry::White;
     look.ground = Material::Lit("Ground", glm::vec4(tint, 1.0f), soil);
     look.groundEdge = Material::Lit("Ground edge", glm::vec4(tint, 1.0f), soil);
     look.groundEdge->topTexture = surface;
@@ -49,24 +58,29 @@ ThemeLook MakeLook(engine::GroundBody body, engine::GroundTop top, glm::vec3 tin
 
 }  // namespace
 
-const ThemeLook& LevelLooks::For(const std::string& theme) {
+const ThemeLook& LevelLooks::For(const std::string& theme, bool textured) {
     using B = engine::GroundBody;
     using T = engine::GroundTop;
-    // Made on first use: the textures need the texture registry of the running process.
-    static const std::map<std::string, ThemeLook> looks = {
-        {"jungle", MakeLook(B::Soil, T::Grass, {1.0f, 0.92f, 0.85f}, {0.16f, 0.55f, 0.20f}, {0.45f, 0.45f, 0.42f},
-                            {0.15f, 0.45f, 0.55f}, {0.18f, 0.42f, 0.16f}, {0.28f, 0.42f, 0.45f})},
-        {"lake", MakeLook(B::Rock, T::Grass, {1.0f, 1.0f, 1.0f}, {0.22f, 0.52f, 0.30f}, {0.52f, 0.54f, 0.56f},
-                          {0.20f, 0.45f, 0.75f}, {0.24f, 0.44f, 0.26f}, {0.32f, 0.42f, 0.58f})},
-        {"snow", MakeLook(B::Snow, T::Ice, {1.0f, 1.0f, 1.0f}, {0.20f, 0.38f, 0.30f}, {0.55f, 0.58f, 0.62f},
-                          {0.45f, 0.65f, 0.85f}, {0.80f, 0.84f, 0.90f}, {0.60f, 0.66f, 0.76f})},
-        {"meadow", MakeLook(B::Soil, T::Grass, {1.0f, 1.0f, 1.0f}, {0.35f, 0.62f, 0.22f}, {0.55f, 0.52f, 0.48f},
-                            {0.20f, 0.50f, 0.70f}, {0.34f, 0.56f, 0.22f}, {0.36f, 0.48f, 0.60f})},
-        {"dusk", MakeLook(B::Rock, T::Sand, {0.85f, 0.75f, 0.75f}, {0.25f, 0.30f, 0.20f}, {0.38f, 0.34f, 0.36f},
-                          {0.25f, 0.25f, 0.45f}, {0.28f, 0.22f, 0.26f}, {0.40f, 0.28f, 0.36f})},
+    static const std::map<std::string, ThemeColours> themes = {
+        {"jungle", {B::Soil, T::Grass, {1.0f, 0.92f, 0.85f}, {0.16f, 0.55f, 0.20f}, {0.45f, 0.45f, 0.42f},
+                    {0.15f, 0.45f, 0.55f}, {0.18f, 0.42f, 0.16f}, {0.28f, 0.42f, 0.45f}}},
+        {"lake", {B::Rock, T::Grass, {1.0f, 1.0f, 1.0f}, {0.22f, 0.52f, 0.30f}, {0.52f, 0.54f, 0.56f},
+                  {0.20f, 0.45f, 0.75f}, {0.24f, 0.44f, 0.26f}, {0.32f, 0.42f, 0.58f}}},
+        {"snow", {B::Snow, T::Ice, {1.0f, 1.0f, 1.0f}, {0.20f, 0.38f, 0.30f}, {0.55f, 0.58f, 0.62f},
+                  {0.45f, 0.65f, 0.85f}, {0.80f, 0.84f, 0.90f}, {0.60f, 0.66f, 0.76f}}},
+        {"meadow", {B::Soil, T::Grass, {1.0f, 1.0f, 1.0f}, {0.35f, 0.62f, 0.22f}, {0.55f, 0.52f, 0.48f},
+                    {0.20f, 0.50f, 0.70f}, {0.34f, 0.56f, 0.22f}, {0.36f, 0.48f, 0.60f}}},
+        {"dusk", {B::Rock, T::Sand, {0.85f, 0.75f, 0.75f}, {0.25f, 0.30f, 0.20f}, {0.38f, 0.34f, 0.36f},
+                  {0.25f, 0.25f, 0.45f}, {0.28f, 0.22f, 0.26f}, {0.40f, 0.28f, 0.36f}}},
     };
-    auto it = looks.find(theme);
-    return it != looks.end() ? it->second : looks.at("jungle");
+    // Made on first use, each theme once: the textures need the texture registry of the running
+    // process.
+    static std::map<std::pair<std::string, bool>, ThemeLook> looks;
+    std::string name = themes.count(theme) ? theme : "jungle";
+    auto key = std::make_pair(name, textured);
+    auto it = looks.find(key);
+    if (it == looks.end()) it = looks.emplace(key, MakeLook(themes.at(name), textured)).first;
+    return it->second;
 }
 
 std::shared_ptr<engine::Material> LevelLooks::Sky(const SkyDefinition& sky) {

@@ -37,7 +37,8 @@ struct ThemeLook {
 
 class LevelLooks {
 public:
-    static const ThemeLook& For(const std::string& theme);
+    // `textured` false leaves the ground without its painted textures (for levels nothing draws).
+    static const ThemeLook& For(const std::string& theme, bool textured = true);
     static std::shared_ptr<engine::Material> Sky(const SkyDefinition& sky);
 
     // A child of `parent` drawing `mesh` with `material` at a local pose.

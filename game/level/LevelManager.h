@@ -23,6 +23,8 @@ class LevelManager : public engine::Component {
 public:
     static engine::Ref<LevelManager> Agent;
 
+    // One entry per level index. The level scene builds only the level being played; the entries
+    // of the others are empty (no root, no start point, no sky).
     std::vector<engine::Ref<engine::SceneObject>> mLevels;
     std::vector<engine::Ref<engine::SceneObject>> mLevelStartPoint;
     std::vector<float> mLevelTimer;

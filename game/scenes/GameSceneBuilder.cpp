@@ -1,6 +1,6 @@
 // The level scene ("Game"): the bootstrap, the level flow and its popups, the level manager and
-// countdown, the HUD, the vehicle manager, the follow camera, settings and audio, and all fifteen
-// levels (only the chosen one is shown).
+// countdown, the HUD, the vehicle manager, the follow camera, settings and audio, and the chosen
+// level (the level manager's lists keep an entry for each of the fifteen).
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GpuContext.h"
 #include "engine/store/DataAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,7 @@
 #include "game/menu/GameSceneMobileInput.h"
 #include "game/menu/look/MenuSounds.h"
 #include "game/persistence/GameConstants.h"
+#include "game/persistence/GameData.h"
 #include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/riding/VehicleManager.h"
@@ -76,10 +78,25 @@ void AddClicks(engine::SceneObject& canvas, AudioManager& audio) {
         if (!IsRidingControl(*button)) button->onClick.Subscribe([&click] { click.Play(); });
 }
 
+// Only the level being played is built; the other indexes keep empty entries, so every per-level
+// list still has one entry per level and the level manager's lookups line up. A load then costs
+// one level, not fifteen. With no renderer (headless runs), what only draws is left out as well.
 void BuildLevels(LevelManager& levels, AudioManager& audio) {
+    const int played = GameData::CurrentLevel;
+    LevelBuildOptions options;
+    options.scenery = engine::GpuContext::alive();
     for (int i = 0; i < GameConstants::MaxLevelCount; ++i) {
+        if (i != played) {
+            levels.mLevels.emplace_back();
+            levels.mLevelStartPoint.emplace_back();
+            levels.mLevelTimer.push_back(0.0f);
+            levels.skyboxMaterial.push_back(nullptr);
+            levels.mFireworksHolder.emplace_back();
+            levels._audioTypes.push_back(LevelAudioType::Jungle_birds);
+            continue;
+        }
         std::optional<LevelDefinition> definition = LevelFile::LoadLevel(i);
-        BuiltLevel built = definition ? LevelBuilder::Build(i, *definition) : LevelBuilder::BuildMissing(i);
+        BuiltLevel built = definition ? LevelBuilder::Build(i, *definition, options) : LevelBuilder::BuildMissing(i);
         levels.mLevels.emplace_back(built.root);
         levels.mLevelStartPoint.emplace_back(built.start);
         levels.mLevelTimer.push_back(definition ? definition->countdown : 60.0f);

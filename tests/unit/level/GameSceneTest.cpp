@@ -1,5 +1,5 @@
-// The "Game" scene as the build list makes it: all fifteen level roots, only the chosen one shown,
-// its countdown, sky and music; a refused level file leaves the rest of the scene whole.
+// The "Game" scene as the build list makes it: one entry per level, only the chosen level built and
+// shown, its countdown, sky and music; a refused level file leaves the rest of the scene whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
@@ -19,6 +20,7 @@
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelBuilder.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
@@ -47,7 +49,17 @@ TEST_F(GameSceneTest, ShowsOnlyTheChosenLevelWithItsCountdownSkyAndMusic) {
     LevelManager* levels = LevelManager::Agent.Get();
     ASSERT_TRUE(levels);
     ASSERT_EQ(levels->mLevels.size(), 15u);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(levels->mLevels[i]->activeSelf(), i == 2) << i;
+    ASSERT_EQ(levels->mLevelStartPoint.size(), 15u);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(levels->mLevels[i].IsLive(), i == 2) << i;
+    EXPECT_TRUE(levels->mLevels[2]->activeSelf());
+    EXPECT_TRUE(levels->StartPoint(2));
+    // Headless, nothing that only draws is built: the ground has its colliders but no meshes.
+    engine::SceneObject* ground = engine::Runtime::Get().FindObject("Ground 0");
+    ASSERT_TRUE(ground);
+    EXPECT_TRUE(ground->GetComponent<engine::Collider>());
+    EXPECT_TRUE(ground->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
+    EXPECT_EQ(engine::Runtime::Get().FindObject("Backdrop"), nullptr);
+    EXPECT_EQ(engine::Runtime::Get().FindObject("Props"), nullptr);
     auto level = LevelFile::Load(LevelFile::PathOf(2));
     ASSERT_TRUE(level);
     EXPECT_NEAR(TimerController::Agent->MTimer(), level->countdown, 0.1f);
@@ -91,13 +103,15 @@ TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
     roots.insert(roots.begin(), root);
     engine::ResourceStore::SetRoots(roots);
 
-    Enter(3);
+    Enter(4);
     EXPECT_TRUE(engine::Log::Contains("levels/level_04.json: field 'countdwn'"));
     LevelManager* levels = LevelManager::Agent.Get();
     ASSERT_EQ(levels->mLevels.size(), 15u);
     EXPECT_NE(levels->mLevels[4]->name().find("not loaded"), std::string::npos);
-    EXPECT_EQ(levels->mLevels[5]->name(), "Level 05");
-    EXPECT_TRUE(levels->mLevels[3]->activeSelf());
+    EXPECT_TRUE(levels->mLevels[4]->activeSelf());
+    EXPECT_FALSE(levels->StartPoint(4));
+    ASSERT_TRUE(TimerController::Agent);
+    EXPECT_TRUE(GameManager::Agent && GUIManager::Agent);
     fs::remove_all(root);
 }
 
@@ -105,13 +119,13 @@ TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
 // front and 2 m up. Nothing the levels draw along the lane (ground, water) may stand between the
 // lane and either camera, or a crash fills the screen with the inside of the ground.
 TEST_F(GameSceneTest, NoLevelDrawsItsGroundOrWaterInFrontOfTheCameras) {
-    Enter(0);
-    LevelManager* levels = LevelManager::Agent.Get();
-    ASSERT_EQ(levels->mLevels.size(), 15u);
     constexpr float kDeathViewCameraZ = -2.0f;
     constexpr float kClearance = 0.4f;  // a tumbling rider ends up this far in front of the lane
     int checked = 0;
-    for (auto& root : levels->mLevels) {
+    for (int index = 0; index < 15; ++index) {
+        auto definition = LevelFile::LoadLevel(index);
+        ASSERT_TRUE(definition) << index;
+        engine::SceneObject* root = LevelBuilder::Build(index, *definition, {.scenery = true}).root;
         for (auto* renderer : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             const std::string& part = renderer->gameObject().name();
             if (part != "Body" && part != "Surface" && part != "Edge") continue;
@@ -120,6 +134,8 @@ TEST_F(GameSceneTest, NoLevelDrawsItsGroundOrWaterInFrontOfTheCameras) {
             EXPECT_GE(worldMin.z, kDeathViewCameraZ + kClearance)
                 << root->name() << " / " << renderer->transform().parent()->gameObject().name() << " / " << part;
         }
+        engine::Destroy(*root);
+        Step();
     }
     EXPECT_GT(checked, 15 * 3);
 }
