@@ -1,6 +1,7 @@
 // `skarvelo-sim scenario FILE.jsonl [--window]`: plays a JSON-lines script against the game,
 // headless (fixed 1/60 s frames) or in a window, printing each snapshot as one JSON line.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIScreen.h"
 #include "game/infrastructure/ProcessState.h"
+#include "sim/ScenarioProgress.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/Subcommand.h"
 
@@ -81,10 +83,15 @@ int RunWindowed(sim::ScenarioRunner& runner, int width, int height) {
 int RunScenario(const std::vector<std::string>& args) {
     std::string file;
     bool windowed = false;
+    std::string dataDir;  // empty: progress lives in memory
     int width = 1280, height = 720;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--window") windowed = true;
+        else if (a == "--data-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return sim::BadArguments("scenario", "--data-dir wants a folder");
+            dataDir = std::filesystem::absolute(args[++i]).string();
+        }
         else if (a == "--size") {
             char tail = 0;
             if (i + 1 >= args.size() || std::sscanf(args[++i].c_str(), "%dx%d%c", &width, &height, &tail) != 2 ||
@@ -103,16 +110,16 @@ int RunScenario(const std::vector<std::string>& args) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 2;
     }
-    // A fresh game: progress in memory, nothing from the player's own saves.
-    game::ResetProcessState();
+    // A fresh game: progress in memory unless --data-dir names a folder, never the player's own saves.
+    sim::StartGameState(dataDir);
     engine::Input::Install(windowed);
-    sim::ScenarioRunner runner(std::move(*script), windowed);
+    sim::ScenarioRunner runner(std::move(*script), windowed, dataDir);
     int code = windowed ? RunWindowed(runner, width, height) : RunHeadless(runner);
     engine::Runtime::Reset();
     return code;
 }
 
-sim::Subcommand scenario{"scenario", "FILE.jsonl [--window [--size WxH]]",
+sim::Subcommand scenario{"scenario", "FILE.jsonl [--data-dir DIR] [--window [--size WxH]]",
                          "plays a JSON-lines scenario (see tests/scenarios/README.md), printing snapshots", RunScenario};
 
 }  // namespace

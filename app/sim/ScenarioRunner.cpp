@@ -1,5 +1,7 @@
 #include "sim/ScenarioRunner.h"
 
+#include "sim/ScenarioProgress.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -14,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreen.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
@@ -65,7 +68,8 @@ bool Matches(const json& actual, const json& expected) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(ScenarioScript script, bool windowed) : _script(std::move(script)), _windowed(windowed) {
+ScenarioRunner::ScenarioRunner(ScenarioScript script, bool windowed, std::string dataDir)
+    : _script(std::move(script)), _windowed(windowed), _dataDir(std::move(dataDir)) {
     HeldPointers().clear();
 }
 
@@ -174,6 +178,20 @@ bool ScenarioRunner::Begin(const ScenarioStep& step) {
         return true;
     }
     if (verb == "expect") return Expect(a);
+    // Saved progress, the process and the calendar.
+    std::string error;
+    if (verb == "prefs") return SeedPrefs(a, error) || Fail(error);
+    if (verb == "clock") return MoveClock(a, error) || Fail(error);
+    if (verb == "relaunch") {
+        if (_windowed) return Fail("relaunch runs headless only (the window belongs to the process)");
+        HeldPointers().clear();
+        StartGameState(_dataDir);
+        // The reset took the input system off the runtime and forgot the screen size.
+        engine::Input::Install(false);
+        engine::UIScreen::SetDrawableSize({1280.0f, 720.0f});
+        return true;
+    }
+    if (verb == "drag") return BeginDrag(step);
     return Fail("unknown step \"" + verb + "\"");
 }
 
@@ -209,6 +227,8 @@ bool ScenarioRunner::Continue() {
         }
         case Wait::Screenshot:
             return _pendingScreenshot.empty() && !_screenshotFailed;
+        case Wait::Drag:
+            return ContinueDrag();
         case Wait::None:
             return true;
     }
@@ -278,11 +298,55 @@ bool ScenarioRunner::ConditionHolds(const std::string& condition) const {
 bool ScenarioRunner::Expect(const json& expected) {
     json facts = game::LevelSnapshot::Facts();
     for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (it.key().rfind("node:", 0) == 0) {
+            std::string error;
+            auto value = NodeFact(it.key(), error);
+            if (!value) return Fail("expected " + it.key() + " = " + it.value().dump() + ", but " + error);
+            if (!Matches(*value, it.value()))
+                return Fail("expected " + it.key() + " = " + it.value().dump() + ", got " + value->dump());
+            continue;
+        }
         const json* actual = game::LevelSnapshot::Find(facts, it.key());
         if (!actual) return Fail("expected " + it.key() + " = " + it.value().dump() + ", but there is no such fact");
         if (!Matches(*actual, it.value()))
             return Fail("expected " + it.key() + " = " + it.value().dump() + ", got " + actual->dump());
     }
+    return true;
+}
+
+// A finger goes down on the slider at its current value, slides to the target over a few frames
+// and lifts, as a player's drag would.
+constexpr int kDragFrames = 6;
+
+bool ScenarioRunner::BeginDrag(const ScenarioStep& step) {
+    _dragSlider = step.argument.get<std::string>();
+    _dragTo = step.options["to"].get<float>();
+    std::string error;
+    auto at = SliderPoint(_dragSlider, 0.0f, &_dragFrom, error);
+    if (!at) return Fail(error);
+    at = SliderPoint(_dragSlider, _dragFrom, nullptr, error);
+    _dragPointer = NextPointerId();
+    engine::PointerInput::Down(_dragPointer, *at);
+    _dragFrame = 0;
+    _wait = Wait::Drag;
+    return true;
+}
+
+bool ScenarioRunner::ContinueDrag() {
+    ++_dragFrame;
+    float t = _dragFrom + (_dragTo - _dragFrom) * std::min(1.0f, static_cast<float>(_dragFrame) / kDragFrames);
+    std::string error;
+    auto at = SliderPoint(_dragSlider, t, nullptr, error);
+    if (!at) {
+        engine::PointerInput::Cancel(_dragPointer);
+        return Fail("the slider went away during the drag: " + error);
+    }
+    if (_dragFrame < kDragFrames) {
+        engine::PointerInput::Move(_dragPointer, *at);
+        return false;
+    }
+    engine::PointerInput::Move(_dragPointer, *at);
+    engine::PointerInput::Up(_dragPointer, *at);
     return true;
 }
 

@@ -19,7 +19,8 @@ class ScenarioRunner {
 public:
     enum class State { NeedFrame, Done, Failed };
 
-    ScenarioRunner(ScenarioScript script, bool windowed);
+    // `dataDir`: the folder the saves go to (relaunch reopens it); empty keeps them in memory.
+    ScenarioRunner(ScenarioScript script, bool windowed, std::string dataDir = {});
 
     // Runs what it can before the next frame; NeedFrame asks the caller to run one frame.
     State Advance();
@@ -37,6 +38,8 @@ private:
     bool Pointer(const ScenarioStep& step, bool down, bool up);
     bool Key(const ScenarioStep& step, const std::string& name, bool down);
     bool Expect(const nlohmann::json& expected);
+    bool BeginDrag(const ScenarioStep& step);
+    bool ContinueDrag();
     bool ConditionHolds(const std::string& condition) const;
     void EnsureBot();
     engine::SceneObject* FindWidget(const std::string& name) const;
@@ -47,7 +50,7 @@ private:
     const ScenarioStep* _running = nullptr;
     std::string _error;
     // Timed steps.
-    enum class Wait { None, GameSeconds, Frames, Until, Release, Screenshot } _wait = Wait::None;
+    enum class Wait { None, GameSeconds, Frames, Until, Release, Screenshot, Drag } _wait = Wait::None;
     double _until = 0.0;
     long _framesLeft = 0;
     std::string _condition;
@@ -55,6 +58,12 @@ private:
     std::string _pendingScreenshot;
     bool _screenshotFailed = false;
     bool _bot = false;
+    std::string _dataDir;
+    // A drag in progress: the slider, the fractions it goes from and to, the frames it has done.
+    std::string _dragSlider;
+    float _dragFrom = 0.0f, _dragTo = 0.0f;
+    int _dragFrame = 0;
+    int64_t _dragPointer = 0;
 };
 
 }  // namespace sim

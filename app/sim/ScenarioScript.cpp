@@ -1,5 +1,7 @@
 #include "sim/ScenarioScript.h"
 
+#include "sim/ScenarioProgress.h"
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -50,6 +52,22 @@ std::string Check(const ScenarioStep& s) {
     if (s.verb == "screenshot") return a.is_string() && !a.get<std::string>().empty() ? options({}) : "\"screenshot\" takes a file name";
     if (s.verb == "snapshot") return a.is_boolean() || a == "facts" ? options({}) : "\"snapshot\" takes true or \"facts\"";
     if (s.verb == "expect") return a.is_object() && !a.empty() ? options({}) : "\"expect\" takes an object of facts";
+    if (s.verb == "prefs") {
+        std::string problem = CheckPrefsStep(a);
+        return problem.empty() ? options({}) : problem;
+    }
+    if (s.verb == "clock") {
+        std::string problem = CheckClockStep(a);
+        return problem.empty() ? options({}) : problem;
+    }
+    if (s.verb == "relaunch") return a == true ? options({}) : "\"relaunch\" takes true";
+    if (s.verb == "drag") {
+        if (!IsWidgetOrKey(a)) return "\"drag\" takes a slider name";
+        if (!s.options.contains("to") || !s.options["to"].is_number() || s.options["to"].get<double>() < 0 ||
+            s.options["to"].get<double>() > 1)
+            return "\"drag\" needs \"to\": a fraction of the slider from 0 to 1";
+        return options({"to"});
+    }
     return "unknown step \"" + s.verb + "\"";
 }
 
@@ -58,7 +76,8 @@ std::string Check(const ScenarioStep& s) {
 std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, const std::string& file,
                                                     std::string& error) {
     static const std::set<std::string> verbs = {"load", "set", "press", "hold", "release", "tilt", "advance", "frames",
-                                                "until", "bot", "screenshot", "snapshot", "expect"};
+                                                "until", "bot", "screenshot", "snapshot", "expect",
+                                                "prefs", "clock", "relaunch", "drag"};
     ScenarioScript script;
     std::istringstream in(text);
     std::string lineText;

@@ -1,11 +1,9 @@
 #include "engine/store/PrefsStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/PrefsStoreFiles.h"
 
 namespace engine {
@@ -267,19 +265,7 @@ void PrefsStore::RecoverFromDamage() {
 // ---- The shared store ------------------------------------------------------------------------
 
 std::string PrefsStore::DefaultPath() {
-    std::filesystem::path base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !home[0]) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : "/tmp";
-        }
-        base = std::filesystem::path(home) / ".local" / "share";
-    }
-    return (base / "skarvelo" / "prefs.db").string();
+    return (std::filesystem::path(DataFolder::Path()) / "prefs.db").string();
 }
 
 PrefsStore& PrefsStore::Shared() {

@@ -87,7 +87,7 @@ public:
     // Runs right after each commit reached the file: the kill tests end the process there.
     void SetAfterCommit(std::function<void()> hook) { _afterCommit = std::move(hook); }
 
-    // `$XDG_DATA_HOME/skarvelo/prefs.db`, or `~/.local/share/skarvelo/prefs.db` when unset.
+    // "prefs.db" in the data folder: `$XDG_DATA_HOME/skarvelo/prefs.db` unless DataFolder says otherwise.
     static std::string DefaultPath();
 
     // The process-wide store the game uses.

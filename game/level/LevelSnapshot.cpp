@@ -17,6 +17,7 @@
 #include "game/menu/MenuSnapshot.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/ProgressFacts.h"
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/Checkpoint.h"
 #include "game/riding/CheckpointHolder.h"
@@ -134,6 +135,9 @@ json LevelSnapshot::Facts() {
     facts["timeScale"] = engine::Time::timeScale();
     facts["bike"] = BikeFacts();
     facts["checkpoints"] = CheckpointFacts();
+    // Saved progress: the stored volumes and how the progress store is doing.
+    facts["volumes"] = ProgressFacts::Volumes();
+    facts["store"] = ProgressFacts::Store();
     return facts;
 }
 

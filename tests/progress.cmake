@@ -1,0 +1,11 @@
+# Saved progress end to end: scenarios that run on a data folder of their own, emptied before
+# each run, so relaunches and the progress file are real.
+set(PROGRESS_SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+function(add_progress_scenario name)
+  set(data ${CMAKE_CURRENT_BINARY_DIR}/scenario-data/${name})
+  add_test(NAME scenario.${name}
+           COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" scenario \"$2\" --data-dir \"$1\""
+                   $<TARGET_FILE:skarvelo-sim> ${data} ${PROGRESS_SCENARIO_DIR}/${name}.jsonl)
+  set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
+endfunction()
+add_progress_scenario(progress_seams)
