@@ -11,3 +11,8 @@ set_tests_properties(scenario.menu_road_failed_level0 PROPERTIES LABELS "scenari
 add_test(NAME scenario.menu_road_level0
          COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/menu_road_level0.jsonl)
 set_tests_properties(scenario.menu_road_level0 PROPERTIES LABELS "scenario;slow" TIMEOUT 900)
+
+# Keyboard and gamepad: the whole road with keys only, from the main menu through a won level to
+# the next one, the garage and back.
+add_test(NAME scenario.keyboard_road COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/keyboard_road.jsonl)
+set_tests_properties(scenario.keyboard_road PROPERTIES LABELS "scenario;slow" TIMEOUT 900)

@@ -124,6 +124,15 @@ bool Input::GetJoystickButtonDown(int button) {
 bool Input::gamepadConnected() {
     return State().gamepadConnected();
 }
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    return State().GetGamepadAxis(axis);
+}
+glm::vec2 Input::mouseScrollDelta() {
+    return State().mouseScrollDelta();
+}
+InputKind Input::lastInputKind() {
+    return State().lastInputKind();
+}
 glm::vec3 Input::acceleration() {
     return State().acceleration();
 }
@@ -166,6 +175,18 @@ void Input::InjectKey(KeyCode key, bool down) {
 }
 void Input::InjectJoystickButton(int button, bool down) {
     State().SetGamepadButton(button, down);
+}
+void Input::InjectGamepadConnected(bool connected) {
+    State().SetGamepadConnected(connected);
+}
+void Input::InjectGamepadAxis(GamepadAxis axis, float value) {
+    State().SetGamepadAxis(axis, value);
+}
+void Input::InjectMouseMove(glm::vec2 windowPosition) {
+    State().MouseMove(windowPosition);
+}
+void Input::InjectMouseWheel(glm::vec2 steps) {
+    State().MouseWheel(steps);
 }
 void Input::InjectAxis(const std::string& name, std::optional<float> value) {
     State().OverrideAxis(name, value);

@@ -10,6 +10,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputKind.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -37,6 +39,12 @@ public:
     static bool GetJoystickButton(int button);
     static bool GetJoystickButtonDown(int button);
     static bool gamepadConnected();
+    // A stick of the first pad (dead zone applied, y down positive) or a trigger (0..1).
+    static float GetGamepadAxis(GamepadAxis axis);
+    // Wheel notches turned since the last frame (y positive away from the player).
+    static glm::vec2 mouseScrollDelta();
+    // The kind of device the player used last (keys, mouse, pad or touch).
+    static InputKind lastInputKind();
     // Gravity as the phone feels it, in g: about (0, -1, 0) held upright, x grows tilting right.
     static glm::vec3 acceleration();
 
@@ -58,6 +66,11 @@ public:
     // Injection, for tests and the scenario runner. Changes show from the next frame on.
     static void InjectKey(KeyCode key, bool down);
     static void InjectJoystickButton(int button, bool down);
+    // A pad plugged in (true) or pulled out (false), as the controller layer reports it.
+    static void InjectGamepadConnected(bool connected);
+    static void InjectGamepadAxis(GamepadAxis axis, float value);
+    static void InjectMouseMove(glm::vec2 windowPosition);
+    static void InjectMouseWheel(glm::vec2 steps);
     static void InjectAxis(const std::string& name, std::optional<float> value);
     static void InjectAcceleration(std::optional<glm::vec3> g);
     static void InjectTouchDown(int fingerId, glm::vec2 position);

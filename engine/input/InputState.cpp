@@ -31,6 +31,7 @@ void InputState::SetKey(KeyCode key, bool down) {
     const size_t i = Index(key);
     if (_liveHeld[i] == down) return;  // key repeat
     _liveHeld[i] = down;
+    if (down) _lastKind = InputKind::Keyboard;
     (down ? _pendingDown : _pendingUp)[i] = true;
 }
 
@@ -44,12 +45,24 @@ void InputState::SetGamepadConnected(bool connected) {
 void InputState::SetGamepadButton(int button, bool down) {
     if (button < 0 || button >= kGamepadButtonCount || _livePad[button] == down) return;
     _livePad[button] = down;
+    if (down) _lastKind = InputKind::Gamepad;
     (down ? _pendingPadDown : _pendingPadUp)[button] = true;
 }
 
 void InputState::SetGamepadAxis(GamepadAxis axis, float value) {
     if (axis == GamepadAxis::Count) return;
     _padAxes[size_t(axis)] = std::clamp(value, -1.0f, 1.0f);
+    if (std::fabs(value) > 0.5f) _lastKind = InputKind::Gamepad;
+}
+
+float InputState::GetGamepadAxis(GamepadAxis axis) const {
+    if (axis == GamepadAxis::Count) return 0.0f;
+    return DeadZoned(_padAxes[size_t(axis)]);
+}
+
+void InputState::MouseWheel(glm::vec2 steps) {
+    _pendingWheel += steps;
+    _lastKind = InputKind::Mouse;
 }
 
 bool InputState::IsIgnored(int fingerId) const {
@@ -66,6 +79,7 @@ void InputState::FingerDown(int fingerId, glm::vec2 position) {
     Finger finger;
     finger.position = finger.reported = position;
     _fingers[fingerId] = finger;
+    _lastKind = InputKind::Touch;
     PointerInput::Down(fingerId, position);
 }
 
@@ -103,6 +117,7 @@ void InputState::CancelPointers() {
 void InputState::MouseMove(glm::vec2 position) {
     if (position == _mousePosition) return;
     _mousePosition = position;
+    _lastKind = InputKind::Mouse;
     if (auto it = _mouseFinger.find(kMousePointerId); it != _mouseFinger.end() && !it->second.ended) {
         it->second.position = position;
         PointerInput::Move(kMousePointerId, position);
@@ -169,6 +184,7 @@ void InputState::CommitFingers(std::map<int, Finger>& fingers, std::vector<Touch
 }
 
 void InputState::Commit(float dt) {
+    _wheel = std::exchange(_pendingWheel, glm::vec2(0.0f));
     _down = _pendingDown;
     _up = _pendingUp;
     _held = _liveHeld;

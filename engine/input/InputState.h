@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/Gamepad.h"
+#include "engine/input/InputKind.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/TiltStandIn.h"
 #include "engine/input/Touch.h"
@@ -34,6 +35,7 @@ public:
     void MouseMove(glm::vec2 position);
     void MouseButton(int button, bool down, glm::vec2 position);
     void SetSensorAcceleration(glm::vec3 g);  // a real motion sensor, in g
+    void MouseWheel(glm::vec2 steps);         // wheel notches, x right and y away from the player
     // The window lost focus: every finger and the mouse finger end as canceled.
     void CancelPointers();
     // Overrides for tests and the scenario runner; std::nullopt hands control back to devices.
@@ -53,6 +55,11 @@ public:
     bool GetJoystickButtonDown(int button) const;
     bool GetJoystickButtonUp(int button) const;
     bool gamepadConnected() const { return _padConnected; }
+    // A stick (dead zone applied, y down positive) or trigger of the pad.
+    float GetGamepadAxis(GamepadAxis axis) const;
+    // Wheel notches turned since the last frame.
+    glm::vec2 mouseScrollDelta() const { return _wheel; }
+    InputKind lastInputKind() const { return _lastKind; }
     // Raw axis: -1/0/1 from keys, the stick value from the pad, whichever is stronger.
     // Returns std::nullopt for a name that is not an axis.
     std::optional<float> GetAxisRaw(const std::string& name) const;
@@ -101,6 +108,9 @@ private:
     glm::vec2 _mousePosition{0.0f};
     std::array<bool, 3> _mouse{}, _mouseDown{}, _mouseUp{};
     std::array<bool, 3> _liveMouse{}, _pendingMouseDown{}, _pendingMouseUp{};
+
+    glm::vec2 _wheel{0.0f}, _pendingWheel{0.0f};
+    InputKind _lastKind = InputKind::None;
 
     std::map<std::string, float> _axisOverrides;
     std::optional<glm::vec3> _accelerationOverride;

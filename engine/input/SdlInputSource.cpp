@@ -121,6 +121,11 @@ void SdlInputSource::Handle(const SDL_Event& event) {
             _state.MouseButton(MouseButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
                                glm::vec2(event.button.x, event.button.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            _state.MouseWheel(glm::vec2(event.wheel.x, event.wheel.y) *
+                              (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

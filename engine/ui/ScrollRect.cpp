@@ -63,6 +63,22 @@ glm::vec2 ScrollRect::MoveContent(glm::vec2 offset) {
     return applied;
 }
 
+void ScrollRect::ScrollIntoView(const CanvasRect& target, float margin) {
+    const CanvasRect view = ViewRect();
+    glm::vec2 offset{0.0f};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float room = view.size()[axis] - 2.0f * margin;
+        if (target.size()[axis] > room) {
+            offset[axis] = view.center()[axis] - target.center()[axis];   // too big to fit: centre it
+        } else if (target.min[axis] < view.min[axis] + margin) {
+            offset[axis] = view.min[axis] + margin - target.min[axis];
+        } else if (target.max[axis] > view.max[axis] - margin) {
+            offset[axis] = view.max[axis] - margin - target.max[axis];
+        }
+    }
+    if (offset != glm::vec2(0.0f)) ScrollBy(offset);
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     _dragging = true;
     _velocity = glm::vec2(0.0f);

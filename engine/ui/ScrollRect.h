@@ -24,6 +24,15 @@ public:
     void SetVerticalNormalizedPosition(float position);
     glm::vec2 velocity() const { return _velocity; }
     void StopMovement() { _velocity = glm::vec2(0.0f); }
+    // Moves the content by an offset in canvas units (wheel and page keys), within bounds.
+    void ScrollBy(glm::vec2 offset) {
+        StopMovement();
+        MoveContent(offset);
+    }
+    // Scrolls just enough for `target` (canvas units) to show inside the viewport with `margin`
+    // to spare (the keyboard's focus moving along the list).
+    void ScrollIntoView(const CanvasRect& target, float margin = 24.0f);
+    CanvasRect viewRect() const { return ViewRect(); }
 
     void OnPointerDown(const PointerEventData& event) override { StopMovement(); }
     void OnBeginDrag(const PointerEventData& event) override;

@@ -15,6 +15,9 @@ public:
     glm::vec4 disabledTint{0.75f, 0.75f, 0.75f, 0.5f};
     SpriteRef pressedSprite;    // optional sprite swaps for an Image target
     SpriteRef disabledSprite;
+    // Neighbours for the keyboard and the gamepad where the layout alone would mislead; unset
+    // ones are found from where things are on screen.
+    Ref<Selectable> navigateUp, navigateDown, navigateLeft, navigateRight;
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value);

@@ -9,6 +9,7 @@
 #include "game/hud/UiKit.h"
 #include "game/level/CustomRewardRetry.h"
 #include "game/level/GameManager.h"
+#include "game/level/PopupFocus.h"
 #include "game/settings/SettingsController.h"
 
 namespace game {
@@ -183,6 +184,8 @@ GamePopups GamePopupsBuilder::Build(engine::Transform& canvas, GameManager& mana
     popups.settingsPanel->transform().SetSiblingIndex(canvas.childCount() - 1);
     BuildGameComplete(canvas, manager);
     BuildLoading(canvas, manager);
+    // Keyboard and gamepad: where each popup's focus starts.
+    WirePopupFocus(manager, *popups.settingsPanel);
     return popups;
 }
 

@@ -1,6 +1,8 @@
 #include "game/level/LevelSnapshot.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -97,6 +99,11 @@ json LevelSnapshot::Facts() {
     facts["vehicle"] = GameData::CurrentVehicle;
     facts["coins"] = GameData::GetTotalCoins();
     facts["menu"] = MenuSnapshot::Facts();
+    // Keyboard and gamepad: the control with the focus ("" when none).
+    {
+        engine::Selectable* focus = engine::FocusNavigator::Get().focused();
+        facts["focus"] = focus ? focus->gameObject().name() : std::string();
+    }
     json unlocked = json::array();
     for (int i = 0; i < GameConstants::MaxLevelCount; ++i)
         if (GameData::GetLevelUnlockStatus(i) != 0) unlocked.push_back(i);

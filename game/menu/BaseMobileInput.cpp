@@ -1,11 +1,13 @@
 #include "game/menu/BaseMobileInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace game {
 
 void BaseMobileInput::OnFrame() {
-    if (engine::Input::backKeyDown()) OnClickBack();
+    // The pad's B is the back key while a panel has the focus (while riding it brakes).
+    if (engine::Input::backKeyDown() || engine::FocusNavigator::Get().backRequested()) OnClickBack();
 }
 
 bool BaseMobileInput::IsEnable(std::span<const WindowRef> objects) {

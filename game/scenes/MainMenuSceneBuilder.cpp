@@ -10,6 +10,7 @@
 #include "game/menu/NativeTextShare.h"
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/look/MenuSounds.h"
+#include "game/menu/screens/MenuFocus.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/menu/showcase/GarageShowcase.h"
 #include "game/scenes/BuildList.h"
@@ -79,6 +80,8 @@ void BuildMainMenuScene(engine::Scene&) {
     ShowOnClick(*rate.later, *rate.window, false);
     exit.yes->onClick.Subscribe(menu.menu, &MainMenu::OnExit);
     AddClicks(canvas);
+    // Keyboard and gamepad: where each panel's focus starts.
+    WireMenuFocus({menu, levels, garage, settings, exit, rate});
     audio._settings = settings.controller;
     for (auto* source : canvas.GetComponentsInChildren<engine::AudioSource>(true)) audio.FxSoundSources.emplace_back(source);
 
