@@ -56,7 +56,7 @@ int RunHeadless(sim::ScenarioRunner& runner) {
     return Finish(runner, state);
 }
 
-int RunWindowed(sim::ScenarioRunner& runner, int width, int height) {
+int RunWindowed(sim::ScenarioRunner& runner, int width, int height, bool vsync) {
     ScreenshotSystem screenshots(runner);
     auto state = sim::ScenarioRunner::State::NeedFrame;
     engine::AppOptions options;
@@ -64,6 +64,7 @@ int RunWindowed(sim::ScenarioRunner& runner, int width, int height) {
     options.fixedDelta = kFrame;  // the same run as headless, frame for frame
     options.width = width;
     options.height = height;
+    options.vsync = vsync;
     auto step = [&] {
         if (state != sim::ScenarioRunner::State::NeedFrame) return;
         state = runner.Advance();
@@ -84,6 +85,7 @@ int RunScenario(const std::vector<std::string>& args) {
     std::string file;
     bool windowed = false;
     std::string dataDir;  // empty: progress lives in memory
+    bool vsync = true;
     int width = 1280, height = 720;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -92,6 +94,7 @@ int RunScenario(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || args[i + 1].empty()) return sim::BadArguments("scenario", "--data-dir wants a folder");
             dataDir = std::filesystem::absolute(args[++i]).string();
         }
+        else if (a == "--no-vsync") vsync = false;
         else if (a == "--size") {
             char tail = 0;
             if (i + 1 >= args.size() || std::sscanf(args[++i].c_str(), "%dx%d%c", &width, &height, &tail) != 2 ||
@@ -104,6 +107,7 @@ int RunScenario(const std::vector<std::string>& args) {
     }
     if (file.empty()) return sim::BadArguments("scenario", "which scenario? give a FILE.jsonl");
     if (!windowed && (width != 1280 || height != 720)) return sim::BadArguments("scenario", "--size needs --window");
+    if (!windowed && !vsync) return sim::BadArguments("scenario", "--no-vsync needs --window");
     std::string error;
     auto script = sim::ScenarioScript::Load(file, error);
     if (!script) {
@@ -114,12 +118,12 @@ int RunScenario(const std::vector<std::string>& args) {
     sim::StartGameState(dataDir);
     engine::Input::Install(windowed);
     sim::ScenarioRunner runner(std::move(*script), windowed, dataDir);
-    int code = windowed ? RunWindowed(runner, width, height) : RunHeadless(runner);
+    int code = windowed ? RunWindowed(runner, width, height, vsync) : RunHeadless(runner);
     engine::Runtime::Reset();
     return code;
 }
 
-sim::Subcommand scenario{"scenario", "FILE.jsonl [--data-dir DIR] [--window [--size WxH]]",
+sim::Subcommand scenario{"scenario", "FILE.jsonl [--data-dir DIR] [--window [--size WxH] [--no-vsync]]",
                          "plays a JSON-lines scenario (see tests/scenarios/README.md), printing snapshots", RunScenario};
 
 }  // namespace
