@@ -4,7 +4,10 @@
 #include <map>
 #include <memory>
 
+#include <unicode/dcfmtsym.h>
 #include <unicode/datefmt.h>
+#include <unicode/decimfmt.h>
+#include <unicode/uchar.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/parsepos.h>
@@ -80,6 +83,52 @@ std::string Culture::FormatGroupedInteger(int64_t value, const std::string& loca
     format->format(value, text);
     std::string out;
     return text.toUTF8String(out);
+}
+
+std::string Culture::FormatInteger(int64_t value, const std::string& localeId) {
+    // The digits come from the culture; only grouping is dropped.
+    return LocaliseDigits(std::to_string(value), localeId);
+}
+
+std::string Culture::LocaliseDigits(const std::string& text, const std::string& localeId) {
+    auto* decimal = dynamic_cast<icu::DecimalFormat*>(NumberFormatFor(Resolve(localeId)));
+    const icu::DecimalFormatSymbols* symbols = decimal ? decimal->getDecimalFormatSymbols() : nullptr;
+    if (!symbols) return text;
+    std::string digits[10];
+    for (int d = 0; d < 10; ++d) symbols->getConstDigitSymbol(d).toUTF8String(digits[d]);
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c >= '0' && c <= '9') out += digits[c - '0'];
+        else out += c;
+    }
+    return out;
+}
+
+std::optional<int64_t> Culture::ParseInteger(const std::string& text) {
+    const icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);
+    int64_t value = 0;
+    bool negative = false, digits = false;
+    for (int32_t i = 0; i < source.length();) {
+        const UChar32 c = source.char32At(i);
+        i += U16_LENGTH(c);
+        if (const int32_t digit = u_charDigitValue(c); digit >= 0 && u_charType(c) == U_DECIMAL_DIGIT_NUMBER) {
+            if (value > (INT64_MAX - digit) / 10) return std::nullopt;
+            value = value * 10 + digit;
+            digits = true;
+        } else if ((c == '-' || c == 0x2212) && !digits && !negative) {
+            negative = true;
+        } else if (digits && (c == ',' || c == '.' || c == 0x066C || c == 0x00A0 || c == 0x202F || c == '\'' ||
+                              c == 0x2019 || c == ' ')) {
+            continue;  // group separators of the cultures we write in
+        } else if (u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) || c == 0x061C) {
+            continue;  // direction marks some cultures put around numbers
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    return negative ? -value : value;
 }
 
 std::string Culture::FormatGeneralDateTime(double epochSeconds, const std::string& localeId) {

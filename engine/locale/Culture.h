@@ -19,6 +19,16 @@ public:
     // English, "25.000" in German). On a broken ICU set-up falls back to plain digits.
     static std::string FormatGroupedInteger(int64_t value, const std::string& localeId = {});
 
+    // A whole number in the culture's own digits, without group separators ("1250", "١٢٥٠").
+    static std::string FormatInteger(int64_t value, const std::string& localeId = {});
+    // Replaces the digits 0-9 in `text` by the culture's digits, leaving everything else (a
+    // countdown's colons, a plus sign) as it stands.
+    static std::string LocaliseDigits(const std::string& text, const std::string& localeId = {});
+    // Reads a whole number written in any decimal digit system, with an optional leading minus
+    // sign; group separators of any culture are skipped. None when the text holds no number or
+    // anything else.
+    static std::optional<int64_t> ParseInteger(const std::string& text);
+
     // The culture's general date-and-time form: short date and time to the second, in the
     // device's time zone. `epochSeconds` counts from 1970-01-01 UTC.
     static std::string FormatGeneralDateTime(double epochSeconds, const std::string& localeId = {});

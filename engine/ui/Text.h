@@ -30,6 +30,7 @@ public:
         _style.vertical = v;
     }
     HorizontalAlignment horizontalAlignment() const { return _style.horizontal; }
+    VerticalAlignment verticalAlignment() const { return _style.vertical; }
     void SetWrap(bool wrap) { _style.wrap = wrap; }
     bool richText() const { return _style.richText; }
     void SetRichText(bool rich) { _style.richText = rich; }

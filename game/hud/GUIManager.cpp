@@ -6,6 +6,7 @@
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/persistence/GameData.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void GUIManager::AddTotalCrashes() {
 }
 
 void GUIManager::RefreshCrashText() {
-    if (CrashText && _tempLevelData) CrashText->SetText(std::to_string(_tempLevelData->TotalCrashes()));
+    if (CrashText && _tempLevelData) CrashText->SetText(Localisationw::Scripts::LocalNumbers::Integer(_tempLevelData->TotalCrashes()));
 }
 
 void GUIManager::SetScoreText(const std::string& text) {

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/hud/GUIManager.h"
 #include "game/hud/UiKit.h"
+#include "game/level/LevelTitle.h"
+#include "engine/ui/RectMirror.h"
 
 namespace game {
 
@@ -54,6 +56,8 @@ void PedalButtons(engine::Transform& panel, GUIManager& hud) {
 GameHud GameHudBuilder::Build(engine::Transform& canvas) {
     GameHud hud;
     auto& root = Screen(canvas, "GameplayGUI");
+    // The riding controls stay under the thumbs in every language.
+    root.AddComponent<engine::KeepsItsSides>();
     hud.root = &root;
     auto& manager = root.AddComponent<GUIManager>();
     hud.manager = &manager;
@@ -67,7 +71,10 @@ GameHud GameHudBuilder::Build(engine::Transform& canvas) {
         Panel(at, name, anchor, {x, -86}, {width, 150}, Colours::HudPlate).raycastTarget = false;
     WordLabel(at, "ScoreCaption", "SCORE", Anchor::TopLeft, {170, -50}, {300, 60}, 40, Colours::Gold);
     manager.ScoreText.Reset(&ValueLabel(at, "ScoreText", "0", Anchor::TopLeft, {170, -110}, {300, 70}, 64));
-    WordLabel(at, "TimeCaption", "TIME", Anchor::Top, {0, -50}, {300, 60}, 40, Colours::Gold);
+    // Which level this is, above its countdown.
+    ValueLabel(at, "LevelTitle", "", Anchor::Top, {0, -46}, {420, 52}, 38, Colours::Gold)
+        .gameObject()
+        .AddComponent<LevelTitle>();
     hud.timerText = &ValueLabel(at, "TimerText", "00:00:00", Anchor::Top, {0, -110}, {420, 80}, 72);
     WordLabel(at, "CrashCaption", "CRASHES", Anchor::TopRight, {-340, -50}, {300, 60}, 40, Colours::Gold);
     manager.CrashText.Reset(&ValueLabel(at, "CrashText", "0", Anchor::TopRight, {-340, -110}, {300, 70}, 64));

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/TimerController.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void CustomRewardRetry::OnFrame() {
         ProgressBarForeground->SetFillAmount(fill);
         empty = ProgressBarForeground->fillAmount() <= 0.0f;
     }
-    if (ProgressText) ProgressText->SetText(std::to_string(static_cast<int>(CurrentSeconds)));
+    if (ProgressText) ProgressText->SetText(Localisationw::Scripts::LocalNumbers::Integer(static_cast<int>(CurrentSeconds)));
     if (empty) {
         gameObject().SetActive(false);
         if (GameManager* manager = GameManager::Agent.Get()) manager->OnFailed();

@@ -1,6 +1,5 @@
 #include "game/level/GameManager.h"
 
-#include <charconv>
 #include <random>
 #include <string>
 
@@ -22,8 +21,12 @@
 #include "game/riding/Checkpoint.h"
 #include "game/riding/Motorcycle_Controller.h"
 #include "game/settings/AudioManager.h"
+#include "game/localisation/LocalNumbers.h"
+#include "game/localisation/Localisation.h"
 
 namespace game {
+
+using Localisationw::Scripts::LocalNumbers;
 
 engine::Ref<GameManager> GameManager::Agent;
 
@@ -59,9 +62,8 @@ std::string GameManager::SceneKey() { return engine::SceneManager::GetActiveScen
 int GameManager::HudScore() const {
     GUIManager* hud = GUIManager::Agent.Get();
     std::string text = hud ? hud->ScoreTextValue() : std::string();
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    // The label holds the bare number in the player's digits.
+    return static_cast<int>(LocalNumbers::Read(text));
 }
 
 std::string GameManager::TimerLabel() const {
@@ -90,11 +92,11 @@ engine::Routine GameManager::ShowVictoryPopup() {
     SetActive(VictoryHUD, true);
     SetText(MC_TimerText, TimerLabel());
     int bonus = 1000 + 500 * GameData::CurrentLevel;
-    SetText(MC_LevelCompleteScoreText, std::to_string(bonus));
+    SetText(MC_LevelCompleteScoreText, LocalNumbers::Integer(bonus));
     GUIManager* hud = GUIManager::Agent.Get();
-    SetText(MC_StuntsText, hud ? hud->ScoreTextValue() : std::string("0"));
+    SetText(MC_StuntsText, hud ? hud->ScoreTextValue() : LocalNumbers::Integer(0));
     _totalScore = bonus + HudScore();
-    SetText(MC_TotalCoinsText, std::to_string(_totalScore));
+    SetText(MC_TotalCoinsText, LocalNumbers::Integer(_totalScore));
     GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
     GameData::SetLevelUnlockStatus(GameData::CurrentLevel + 1);
 }
@@ -117,6 +119,9 @@ void GameManager::Fail(FailKind kind) {
         }
     }
     if (kind == FailKind::Failed) _isFail = true;
+    // Every failure but a time-out comes from the rider touching down (a death zone included).
+    SetText(FailureCauseText, Localisationw::Scripts::Localisation::GetString(
+                                  kind == FailKind::TimeOut ? "TIME OUT" : "YOU CRASHED", &gameObject()));
     if (LoseSound) LoseSound->Play();
     float wait = kind == FailKind::TimeOut ? 0.0f : 2.0f;
     _failedPopup = StartRoutine(ShowFailedPopup(wait, kind == FailKind::TryAgain));
@@ -146,11 +151,11 @@ engine::Routine GameManager::ShowFailedPopup(float seconds, bool isResumeCheckpo
     else co_await engine::NextFrame{};
     GameData::SetTotalLoses(GameData::GetTotalLoses() + 1);
     SetText(MF_TimerText, TimerLabel());
-    SetText(MF_LevelCompleteScoreText, "0");
+    SetText(MF_LevelCompleteScoreText, LocalNumbers::Integer(0));
     GUIManager* hud = GUIManager::Agent.Get();
-    SetText(MF_StuntsText, hud ? hud->ScoreTextValue() : std::string("0"));
+    SetText(MF_StuntsText, hud ? hud->ScoreTextValue() : LocalNumbers::Integer(0));
     _totalScore = HudScore();
-    SetText(MF_TotalCoinsText, std::to_string(_totalScore));
+    SetText(MF_TotalCoinsText, LocalNumbers::Integer(_totalScore));
     SetActive(GameplayGUI, false);
     SetActive(FailedHUD, true);
 }

@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::SceneObject> DoubleRewardsButton;
     // The respawn offer inside the failure popup's checkpoint form (shown with that form).
     engine::Ref<engine::SceneObject> RespawnOffer;
+    // The failure popup's one line that says why the level ended (crashed, time is up).
+    engine::Ref<engine::Text> FailureCauseText;
 
     engine::Event<> OnVictoryAction;
     engine::Event<> OnFail;

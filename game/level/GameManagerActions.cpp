@@ -16,6 +16,7 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/Preferences.h"
 #include "game/persistence/PrefsKeys.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void RaiseIAPCounterAfterTwoCompletions() {
 void GameManager::giveX2CoinsReward() {
     if (DoubleRewardsButton) DoubleRewardsButton->SetActive(false);
     GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
-    if (MC_TotalCoinsText) MC_TotalCoinsText->SetText(std::to_string(2 * _totalScore));
+    if (MC_TotalCoinsText) MC_TotalCoinsText->SetText(Localisationw::Scripts::LocalNumbers::Integer(2 * _totalScore));
 }
 
 void GameManager::OnLevels() {

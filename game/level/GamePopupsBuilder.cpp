@@ -4,12 +4,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMirror.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/StackLayout.h"
 #include "engine/ui/Text.h"
 #include "game/hud/UiKit.h"
 #include "game/level/CustomRewardRetry.h"
 #include "game/level/GameManager.h"
 #include "game/level/PopupFocus.h"
+#include "game/level/LevelTitle.h"
 #include "game/settings/SettingsController.h"
 
 namespace game {
@@ -23,45 +27,67 @@ void OnClick(engine::Button& button, GameManager& manager, Method method) {
     button.onClick.Subscribe([&manager, method] { (manager.*method)(); });
 }
 
-// A popup: a dimmed screen with a centred panel and a title. Returns the panel.
-engine::Transform& Popup(engine::Transform& canvas, const char* name, const char* title, glm::vec2 size,
-                         engine::SceneObject*& screenOut) {
+constexpr float PopupPadding = 40.0f;
+
+// A popup: a dimmed screen with a centred panel whose content stacks from the top (level title,
+// title, rows, buttons) and whose height follows it, so a hidden row leaves no gap and a new row
+// makes room. Returns the panel.
+engine::Transform& Popup(engine::Transform& canvas, const char* name, const char* title, float width,
+                         engine::SceneObject*& screenOut, bool showsLevel) {
     auto& screen = Screen(canvas, name);
     screenOut = &screen;
     Backdrop(screen.transform(), "Backdrop", Colours::Backdrop);
-    engine::Image& panel = Panel(screen.transform(), "Panel", Anchor::Centre, {0, 0}, size, Colours::Panel);
-    WordLabel(panel.transform(), "Title", title, Anchor::Top, {0, -80}, {size.x - 80, 100}, 76, Colours::Gold);
+    engine::Image& panel = Panel(screen.transform(), "Panel", Anchor::Centre, {0, 0}, {width, 600}, Colours::Panel);
+    auto& stack = panel.gameObject().AddComponent<engine::VerticalStack>();
+    stack.paddingTop = PopupPadding;
+    stack.paddingBottom = PopupPadding + 10.0f;
+    stack.spacing = 18.0f;
+    if (showsLevel)
+        ValueLabel(panel.transform(), "LevelTitle", "", Anchor::Top, {0, 0}, {width - 2 * PopupPadding, 56}, 40)
+            .gameObject()
+            .AddComponent<LevelTitle>();
+    WordLabel(panel.transform(), "Title", title, Anchor::Top, {0, 0}, {width - 2 * PopupPadding, 100}, 76, Colours::Gold);
     screen.SetActive(false);
     return panel.transform();
 }
 
+// A group across the panel that lays its buttons side by side, centred.
+engine::Transform& ButtonRow(engine::Transform& panel, const char* name, float height = 110.0f) {
+    const float width = panel.gameObject().GetComponent<engine::RectTransform>()->size().x - 2 * PopupPadding;
+    auto& row = Rect(panel, name, Anchor::Top, {0, 0}, {width, height});
+    row.AddComponent<engine::HorizontalRow>().spacing = 20.0f;
+    return row.transform();
+}
+
 // One "caption: value" row of a result popup; returns the value label.
-engine::Text& Row(engine::Transform& panel, const char* name, const char* caption, float y) {
-    WordLabel(panel, std::string(name) + "Caption", caption, Anchor::Top, {-200, y}, {420, 60}, 44);
-    return ValueLabel(panel, name, "0", Anchor::Top, {230, y}, {380, 60}, 48, Colours::Gold);
+engine::Text& Row(engine::Transform& panel, const char* name, const char* caption) {
+    auto& row = Rect(panel, std::string(name) + "Row", Anchor::Top, {0, 0}, {920, 64});
+    WordLabel(row.transform(), std::string(name) + "Caption", caption, Anchor::Centre, {-230, 0}, {440, 60}, 44);
+    return ValueLabel(row.transform(), name, "0", Anchor::Centre, {230, 0}, {400, 60}, 48, Colours::Gold);
 }
 
 void BuildVictory(engine::Transform& canvas, GameManager& m) {
     engine::SceneObject* screen = nullptr;
-    engine::Transform& panel = Popup(canvas, "VictoryHUD", "LEVEL COMPLETE", {1000, 860}, screen);
+    engine::Transform& panel = Popup(canvas, "VictoryHUD", "LEVEL COMPLETE", 1000, screen, true);
     m.VictoryHUD.Reset(screen);
-    m.MC_TimerText.Reset(&Row(panel, "MC_TimerText", "TIME LEFT", -200));
-    m.MC_LevelCompleteScoreText.Reset(&Row(panel, "MC_LevelCompleteScoreText", "LEVEL BONUS", -280));
-    m.MC_StuntsText.Reset(&Row(panel, "MC_StuntsText", "STUNTS", -360));
-    m.MC_TotalCoinsText.Reset(&Row(panel, "MC_TotalCoinsText", "TOTAL", -440));
-    auto& doubled = Button(panel, "DoubleRewardButton", "DOUBLE REWARD", Anchor::Top, {0, -550}, {560, 110}, Colours::Good);
+    m.MC_TimerText.Reset(&Row(panel, "MC_TimerText", "TIME LEFT"));
+    m.MC_LevelCompleteScoreText.Reset(&Row(panel, "MC_LevelCompleteScoreText", "LEVEL BONUS"));
+    m.MC_StuntsText.Reset(&Row(panel, "MC_StuntsText", "STUNTS"));
+    m.MC_TotalCoinsText.Reset(&Row(panel, "MC_TotalCoinsText", "TOTAL"));
+    auto& doubled = Button(panel, "DoubleRewardButton", "DOUBLE REWARD", Anchor::Top, {0, 0}, {560, 110}, Colours::Good);
     OnClick(doubled, m, &GameManager::giveX2CoinsReward);
     m.DoubleRewardsButton.Reset(&doubled.gameObject());
-    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Bottom, {-300, 110}, {260, 110}, Colours::Secondary), m,
+    engine::Transform& buttons = ButtonRow(panel, "Buttons");
+    OnClick(Button(buttons, "HomeButton", "HOME", Anchor::Centre, {0, 0}, {260, 110}, Colours::Secondary), m,
             &GameManager::OnHome);
-    OnClick(Button(panel, "RestartButton", "RESTART", Anchor::Bottom, {0, 110}, {260, 110}, Colours::Secondary), m,
+    OnClick(Button(buttons, "RestartButton", "RESTART", Anchor::Centre, {0, 0}, {260, 110}, Colours::Secondary), m,
             &GameManager::OnRestart);
-    OnClick(Button(panel, "NextLevelButton", "NEXT LEVEL", Anchor::Bottom, {300, 110}, {300, 110}, Colours::Primary), m,
+    OnClick(Button(buttons, "NextLevelButton", "NEXT LEVEL", Anchor::Centre, {0, 0}, {300, 110}, Colours::Primary), m,
             &GameManager::OnLevels);
 }
 
 void BuildRespawnOffer(engine::Transform& panel, GameManager& m) {
-    engine::Image& offer = Panel(panel, "RespawnOffer", Anchor::Top, {0, -560}, {880, 150}, {1, 1, 1, 0.08f});
+    engine::Image& offer = Panel(panel, "RespawnOffer", Anchor::Top, {0, 0}, {880, 150}, {1, 1, 1, 0.08f});
     auto& retry = offer.gameObject().AddComponent<CustomRewardRetry>();
     retry.ProgressBarBackground.Reset(
         &Panel(offer.transform(), "BarBackground", Anchor::Left, {230, 30}, {420, 36}, {0, 0, 0, 0.5f}, "UI/Bar"));
@@ -81,26 +107,28 @@ void BuildRespawnOffer(engine::Transform& panel, GameManager& m) {
 
 void BuildFailure(engine::Transform& canvas, GameManager& m) {
     engine::SceneObject* screen = nullptr;
-    engine::Transform& panel = Popup(canvas, "FailedHUD", "LEVEL FAILED", {1000, 900}, screen);
+    engine::Transform& panel = Popup(canvas, "FailedHUD", "LEVEL FAILED", 1000, screen, true);
     m.FailedHUD.Reset(screen);
-    m.MF_TimerText.Reset(&Row(panel, "MF_TimerText", "TIME LEFT", -200));
-    m.MF_LevelCompleteScoreText.Reset(&Row(panel, "MF_LevelCompleteScoreText", "LEVEL BONUS", -280));
-    m.MF_StuntsText.Reset(&Row(panel, "MF_StuntsText", "STUNTS", -360));
-    m.MF_TotalCoinsText.Reset(&Row(panel, "MF_TotalCoinsText", "TOTAL", -440));
+    m.MF_TimerText.Reset(&Row(panel, "MF_TimerText", "TIME LEFT"));
+    m.MF_LevelCompleteScoreText.Reset(&Row(panel, "MF_LevelCompleteScoreText", "LEVEL BONUS"));
+    m.MF_StuntsText.Reset(&Row(panel, "MF_StuntsText", "STUNTS"));
+    m.MF_TotalCoinsText.Reset(&Row(panel, "MF_TotalCoinsText", "TOTAL"));
     BuildRespawnOffer(panel, m);
-    // One row across the panel with a 20-unit gap between buttons: home, skip, then the wide
-    // slot that holds either "try again" or "continue from checkpoint".
-    auto& restart = Button(panel, "NextButton", "TRY AGAIN", Anchor::Bottom, {235, 110}, {450, 110}, Colours::Primary);
+    // Why the level ended, in one line right above the buttons.
+    m.FailureCauseText.Reset(&ValueLabel(panel, "FailureCause", "", Anchor::Top, {0, 0}, {920, 60}, 44, Colours::Danger));
+    // Home, skip, then the wide slot that holds either "try again" or "continue from checkpoint".
+    engine::Transform& buttons = ButtonRow(panel, "Buttons");
+    OnClick(Button(buttons, "HomeButton", "HOME", Anchor::Centre, {0, 0}, {200, 110}, Colours::Secondary), m,
+            &GameManager::OnHome);
+    OnClick(Button(buttons, "SkipLevelButton", "SKIP LEVEL", Anchor::Centre, {0, 0}, {230, 110}, Colours::Secondary, 36),
+            m, &GameManager::SkipLevel);
+    auto& restart = Button(buttons, "NextButton", "TRY AGAIN", Anchor::Centre, {0, 0}, {450, 110}, Colours::Primary);
     OnClick(restart, m, &GameManager::OnRestart);
     m.NextButton.Reset(&restart);
-    auto& resume = Button(panel, "NextButtonCheckpoint", "CONTINUE FROM CHECKPOINT", Anchor::Bottom, {235, 110},
+    auto& resume = Button(buttons, "NextButtonCheckpoint", "CONTINUE FROM CHECKPOINT", Anchor::Centre, {0, 0},
                           {450, 110}, Colours::Primary, 34);
     OnClick(resume, m, &GameManager::OnReloadLevelAtCheckpoint);
     m.NextButtonCheckpoint.Reset(&resume);
-    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Bottom, {-360, 110}, {200, 110}, Colours::Secondary), m,
-            &GameManager::OnHome);
-    OnClick(Button(panel, "SkipLevelButton", "SKIP LEVEL", Anchor::Bottom, {-125, 110}, {230, 110}, Colours::Secondary, 36),
-            m, &GameManager::SkipLevel);
 }
 
 engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObject& holder) {
@@ -140,28 +168,29 @@ engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObjec
 
 void BuildPause(engine::Transform& canvas, GameManager& m, engine::SceneObject& settingsPanel) {
     engine::SceneObject* screen = nullptr;
-    engine::Transform& panel = Popup(canvas, "PauseHUD", "PAUSED", {760, 750}, screen);
+    engine::Transform& panel = Popup(canvas, "PauseHUD", "PAUSED", 760, screen, true);
     m.PauseHUD.Reset(screen);
-    OnClick(Button(panel, "ResumeButton", "RESUME", Anchor::Top, {0, -230}, {480, 110}, Colours::Primary), m,
+    OnClick(Button(panel, "ResumeButton", "RESUME", Anchor::Top, {0, 0}, {480, 110}, Colours::Primary), m,
             &GameManager::OnResume);
-    OnClick(Button(panel, "RestartButton", "RESTART", Anchor::Top, {0, -360}, {480, 110}, Colours::Secondary), m,
+    OnClick(Button(panel, "RestartButton", "RESTART", Anchor::Top, {0, 0}, {480, 110}, Colours::Secondary), m,
             &GameManager::OnRestart);
     engine::SceneObject* settings = &settingsPanel;
-    Button(panel, "SettingsButton", "SETTINGS", Anchor::Top, {0, -490}, {480, 110}, Colours::Secondary)
+    Button(panel, "SettingsButton", "SETTINGS", Anchor::Top, {0, 0}, {480, 110}, Colours::Secondary)
         .onClick.Subscribe([settings] { settings->SetActive(true); });
-    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Top, {0, -620}, {480, 110}, Colours::Secondary), m,
+    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Top, {0, 0}, {480, 110}, Colours::Secondary), m,
             &GameManager::OnHome);
 }
 
 void BuildGameComplete(engine::Transform& canvas, GameManager& m) {
     engine::SceneObject* screen = nullptr;
-    engine::Transform& panel = Popup(canvas, "WinPanel", "LEVEL COMPLETE", {900, 600}, screen);
+    engine::Transform& panel = Popup(canvas, "WinPanel", "LEVEL COMPLETE", 900, screen, true);
     m.WinPanel.Reset(screen);
+    auto& stars = Rect(panel, "Stars", Anchor::Top, {0, 0}, {820, 220});
     for (int i = 0; i < 3; ++i)
-        Panel(panel, "Star", Anchor::Centre, {(i - 1) * 170.0f, 20.0f + (i == 1 ? 30.0f : 0.0f)}, {150, 150},
+        Panel(stars.transform(), "Star", Anchor::Centre, {(i - 1) * 170.0f, i == 1 ? 20.0f : -10.0f}, {150, 150},
               Colours::Gold, "UI/Star")
             .raycastTarget = false;
-    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Bottom, {0, 100}, {320, 110}, Colours::Primary), m,
+    OnClick(Button(panel, "HomeButton", "HOME", Anchor::Top, {0, 0}, {320, 110}, Colours::Primary), m,
             &GameManager::OnHome);
 }
 

@@ -9,11 +9,13 @@ namespace game {
 
 namespace {
 
-// A button of a popup's panel, by name.
+// A button of a popup's panel, by name, on the panel itself or in one of its button rows.
 engine::Button* PanelButton(const engine::Ref<engine::SceneObject>& popup, const char* name) {
     engine::Transform* panel = popup ? popup->transform().Find("Panel") : nullptr;
-    engine::Transform* child = panel ? panel->Find(name) : nullptr;
-    return child ? child->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!panel) return nullptr;
+    for (auto* button : panel->gameObject().GetComponentsInChildren<engine::Button>(true))
+        if (button->gameObject().name() == name) return button;
+    return nullptr;
 }
 
 void Scope(const engine::Ref<engine::SceneObject>& popup, std::vector<engine::Ref<engine::Selectable>> start) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/TimerFormat.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void TimerController::OnFrame() {
 }
 
 void TimerController::DisplayTimer() {
-    if (mTimerText) mTimerText->SetText(FormatCountdown(mTimer, engine::Time::time()));
+    if (mTimerText) mTimerText->SetText(Localisationw::Scripts::LocalNumbers::Digits(FormatCountdown(mTimer, engine::Time::time())));
 }
 
 }  // namespace game

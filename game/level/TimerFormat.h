@@ -1,5 +1,6 @@
 #pragma once
-// The countdown label: minutes, seconds and a hundredths field that runs with game time.
+// The countdown label: minutes, seconds and a hundredths field that runs with game time while
+// time is left.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,7 +18,9 @@ inline std::string TwoDigits(long value) {
 inline std::string FormatCountdown(float remaining, float engineTime) {
     long minutes = static_cast<long>(std::floor(remaining / 60.0f));
     long seconds = static_cast<long>(std::floor(std::fmod(remaining, 60.0f)));
-    long hundredths = static_cast<long>(std::floor(std::fmod(engineTime * 100.0f, 100.0f)));
+    // Once the countdown is out the whole label reads zero: a hundredths field still running with
+    // game time would say time was left when none was.
+    long hundredths = remaining > 0.0f ? static_cast<long>(std::floor(std::fmod(engineTime * 100.0f, 100.0f))) : 0;
     return TwoDigits(minutes) + ":" + TwoDigits(seconds) + ":" + TwoDigits(hundredths);
 }
 

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "game/persistence/GameData.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
 void DisplayCurrency::UpdateCurrency() {
-    const std::string total = std::to_string(GameData::GetTotalCoins());
+    const std::string total = Localisationw::Scripts::LocalNumbers::Integer(GameData::GetTotalCoins());
     for (auto& label : mCoinsText)
         if (label) label->SetText(total);
 }

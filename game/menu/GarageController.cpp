@@ -1,12 +1,12 @@
 #include "game/menu/GarageController.h"
 
 #include "engine/core/Log.h"
-#include "engine/locale/Culture.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/SceneLoader.h"
 #include "game/infrastructure/factory/GameFactory.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void GarageController::CheckVehicleUnlockStatus(int index) {
     SetShown(NextButton, owned);
     if (auto* lock = At(LockIcons, index)) SetShown(*lock, !owned);
     if (!owned && index >= 0 && index < static_cast<int>(VehiclePrice.size()) && VehiclePriceText)
-        VehiclePriceText->SetText(engine::Culture::FormatGroupedInteger(VehiclePrice[index]));
+        VehiclePriceText->SetText(Localisationw::Scripts::LocalNumbers::Grouped(VehiclePrice[index]));
 }
 
 void GarageController::SelectVehicle(int index) {

@@ -8,6 +8,7 @@
 #include "game/menu/MainMenu.h"
 #include "game/menu/MainSceneMobileInput.h"
 #include "game/persistence/GameData.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ nlohmann::json MenuSnapshot::Facts() {
     if (auto* display = DisplayCurrency::Agent.Get(); display && !display->mCoinsText.empty() && display->mCoinsText[0])
     {
         facts["coinLabel"] = display->mCoinsText[0]->text();
-        facts["coinLabelShowsTotal"] = display->mCoinsText[0]->text() == std::to_string(GameData::GetTotalCoins());
+        facts["coinLabelShowsTotal"] = display->mCoinsText[0]->text() == Localisationw::Scripts::LocalNumbers::Integer(GameData::GetTotalCoins());
     }
     if (auto* garage = GarageController::Agent.Get()) facts["garageBike"] = garage->SelectionIndex();
     return facts;

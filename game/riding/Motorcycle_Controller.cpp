@@ -28,6 +28,7 @@
 #include "game/riding/MotorcycleRules.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/settings/SettingsController.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ void Motorcycle_Controller::OnDestroy() {
 void Motorcycle_Controller::RefreshScore() {
     GUIManager* hud = GUIManager::Agent.Get();
     if (!hud || !_tempLevelData) return;
-    hud->SetScoreText(std::to_string(_tempLevelData->Score()));
+    hud->SetScoreText(Localisationw::Scripts::LocalNumbers::Integer(_tempLevelData->Score()));
 }
 
 void Motorcycle_Controller::RefreshAudioVolume() {

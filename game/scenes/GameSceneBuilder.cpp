@@ -16,6 +16,7 @@
 #include "game/hud/GUIManager.h"
 #include "game/hud/GameHudBuilder.h"
 #include "game/hud/UiKit.h"
+#include "game/localisation/MirrorForLanguage.h"
 #include "game/infrastructure/ManagerRunner.h"
 #include "game/infrastructure/ManagersContainerTemplate.h"
 #include "game/infrastructure/TrayChecker.h"
@@ -152,6 +153,8 @@ void BuildGameScene(engine::Scene&) {
     for (auto& source : {manager.WinSound, manager.LoseSound}) audio.FxSoundSources.push_back(source);
     for (auto& source : manager.PlayerDeathSounds) audio.FxSoundSources.push_back(source);
     GamePopups popups = GamePopupsBuilder::Build(canvas.transform(), manager, settingsHolder);
+    // Popups read right to left in Arabic; the HUD keeps its sides.
+    canvas.AddComponent<Localisationw::Scripts::MirrorForLanguage>();
     audio._settings.Reset(settingsHolder.GetComponent<SettingsController>());
     GameManager* flow = &manager;
     hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });

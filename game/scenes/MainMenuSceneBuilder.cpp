@@ -17,6 +17,7 @@
 #include "game/settings/AudioManager.h"
 #include "game/settings/MainMenuSceneComponentContainer.h"
 #include "game/settings/SettingsController.h"
+#include "game/localisation/MirrorForLanguage.h"
 
 namespace game {
 
@@ -82,6 +83,8 @@ void BuildMainMenuScene(engine::Scene&) {
     AddClicks(canvas);
     // Keyboard and gamepad: where each panel's focus starts.
     WireMenuFocus({menu, levels, garage, settings, exit, rate});
+    // Menus read right to left in Arabic.
+    canvas.AddComponent<Localisationw::Scripts::MirrorForLanguage>();
     audio._settings = settings.controller;
     for (auto* source : canvas.GetComponentsInChildren<engine::AudioSource>(true)) audio.FxSoundSources.emplace_back(source);
 

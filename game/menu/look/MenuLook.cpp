@@ -2,6 +2,7 @@
 
 #include "engine/text/FontAsset.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMirror.h"
 #include "engine/ui/Sprite.h"
 #include "game/localisation/QLocalization.h"
 
@@ -126,6 +127,8 @@ engine::Button& BackButton(engine::Transform& parent) {
     auto& button = IconButton(parent, "Back", "UI/Arrow", {{0.0f, 1.0f}, {50.0f, -40.0f}, {120.0f, 120.0f}}, Muted);
     // The kit's arrow points right; mirrored, it points back.
     button.transform().GetChild(0)->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    // Where words read right to left, back points the other way.
+    button.transform().GetChild(0)->gameObject().AddComponent<engine::DirectionalIcon>();
     return button;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RTLText.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectMirror.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIMaterial.h"
@@ -10,6 +11,7 @@
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/persistence/GameConstants.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -58,7 +60,7 @@ engine::Button& BuildLevelCard(engine::Transform& content, int level, LevelsHUDC
     auto& title = ManualWords(inner.transform(), "Title", {{0.5f, 1.0f}, {0.0f, -56.0f}, {280.0f, 70.0f}}, 44.0f, White, true);
     auto& format = title.gameObject().AddComponent<LocalisedFormat>();
     format.key = "LEVEL {0}";
-    format.values = {std::to_string(level + 1)};  // players count levels from 1
+    format.values = {Localisationw::Scripts::LocalNumbers::Integer(level + 1)};  // players count levels from 1
 
     auto& state = ManualWords(inner.transform(), "State", {{0.5f, 0.0f}, {0.0f, 56.0f}, {260.0f, 70.0f}}, 40.0f, Gold, true);
 
@@ -86,6 +88,8 @@ LevelSelectScreen BuildLevelSelectScreen(engine::Transform& canvas) {
     viewportRect.anchoredPosition = {0.0f, -40.0f};
     viewportRect.sizeDelta = {0.0f, CardSize.y + 60.0f};
     viewport.AddComponent<engine::RectMask>();
+    // The list scrolls in play order in every language.
+    viewport.AddComponent<engine::KeepsItsSides>();
     auto& catcher = viewport.AddComponent<engine::Image>();  // takes drags between the cards
     catcher.color = Clear;
 

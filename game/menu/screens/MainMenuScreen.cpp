@@ -5,6 +5,7 @@
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/persistence/GameData.h"
+#include "game/localisation/LocalNumbers.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ FreeDailyRewardsManager& BuildDailyReward(engine::Transform& panel) {
     auto& card = Panel(panel, "DailyReward", {{1.0f, 0.0f}, {-60.0f, 50.0f}, {360.0f, 250.0f}});
     Words(card.transform(), "Title", "DAILY REWARD", {{0.5f, 1.0f}, {0.0f, -16.0f}, {330.0f, 50.0f}}, 36.0f, Gold);
     Picture(card.transform(), "Coin", {{0.5f, 0.5f}, {-70.0f, 20.0f}, {66.0f, 66.0f}}, White, "UI/Coin");
-    Plain(card.transform(), "Amount", "+" + std::to_string(DailyRewardCoins), {{0.5f, 0.5f}, {36.0f, 20.0f}, {150.0f, 66.0f}},
+    Plain(card.transform(), "Amount", "+" + Localisationw::Scripts::LocalNumbers::Integer(DailyRewardCoins), {{0.5f, 0.5f}, {36.0f, 20.0f}, {150.0f, 66.0f}},
           48.0f, White);
     auto& claim = TextButton(card.transform(), "Claim", "CLAIM", {{0.5f, 0.0f}, {0.0f, 20.0f}, {250.0f, 80.0f}}, Go, 36.0f);
 

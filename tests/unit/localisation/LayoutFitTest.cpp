@@ -178,6 +178,7 @@ TEST_P(LayoutFitTest, LevelScreensAndPopupsFitTheirWords) {
                 manager->NextButton->gameObject().SetActive(!checkpoint);
                 manager->NextButtonCheckpoint->gameObject().SetActive(checkpoint);
                 manager->RespawnOffer->SetActive(offer);
+                engine::Runtime::Get().StepFrame(1.0f / 60.0f);  // the popup closes up or makes room
                 CheckAtEveryShape(Language() + " " + name + (checkpoint ? " (checkpoint)" : "") +
                                       (offer ? " (respawn offer)" : ""));
             }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/locale/Culture.h"
+#include "game/localisation/LocalNumbers.h"
+#include "game/localisation/Localisation.h"
 
 namespace {
 
@@ -56,3 +58,59 @@ TEST_F(CultureTest, DateTextOfAnotherCultureOrGarbageIsNotRead) {
 }
 
 }  // namespace
+
+// The game writes every number in the culture of its language, and reads its own numbers back.
+namespace numbers {
+
+using Localisationw::Scripts::GameLanguage;
+using Localisationw::Scripts::LocalNumbers;
+using Localisationw::Scripts::Localisation;
+
+class LocalNumbersTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Culture::SetCurrent("en_US"); }   // the device speaks English
+    void TearDown() override {
+        Localisation::Reset();
+        engine::Culture::Reset();
+    }
+};
+
+TEST_F(LocalNumbersTest, EachLanguageWritesItsCulturesDigitsAndSeparators) {
+    struct Case {
+        GameLanguage language;
+        const char *integer, *grouped, *countdown;
+    };
+    const Case cases[] = {
+        {GameLanguage::English, "1250", "25,000", "01:35:42"},
+        {GameLanguage::German, "1250", "25.000", "01:35:42"},
+        {GameLanguage::Arabic, "\u0661\u0662\u0665\u0660", "\u0662\u0665\u066C\u0660\u0660\u0660",
+         "\u0660\u0661:\u0663\u0665:\u0664\u0662"},
+        {GameLanguage::Turkish, "1250", "25.000", "01:35:42"},
+    };
+    for (const Case& c : cases) {
+        Localisation::CurrentLanguage = c.language;
+        Localisation::LoadLanguage();
+        SCOPED_TRACE(Localisationw::Scripts::GameLanguageName(c.language));
+        EXPECT_EQ(LocalNumbers::Integer(1250), c.integer);
+        EXPECT_EQ(LocalNumbers::Grouped(25000), c.grouped);
+        EXPECT_EQ(LocalNumbers::Digits("01:35:42"), c.countdown);
+        EXPECT_EQ(LocalNumbers::Read(LocalNumbers::Integer(1250)), 1250);
+        EXPECT_EQ(LocalNumbers::Read(LocalNumbers::Grouped(25000)), 25000);
+        EXPECT_EQ(LocalNumbers::Read(LocalNumbers::Integer(-40)), -40);
+    }
+}
+
+TEST_F(LocalNumbersTest, TheDevicesOwnCultureWinsWhenItSpeaksTheLanguage) {
+    engine::Culture::SetCurrent("de_CH");
+    Localisation::CurrentLanguage = GameLanguage::German;
+    Localisation::LoadLanguage();
+    EXPECT_EQ(LocalNumbers::Culture(), "de_CH");
+    EXPECT_EQ(LocalNumbers::Grouped(25000), "25\u2019000");
+}
+
+TEST_F(LocalNumbersTest, ReadingRefusesWhatIsNoNumber) {
+    for (const char* text : {"", "abc", "12a", "1-2", "--3", "^0"}) EXPECT_EQ(LocalNumbers::Read(text, -7), -7) << text;
+    EXPECT_EQ(LocalNumbers::Read("99999999999999999999999", -7), -7) << "too large for the counter";
+}
+
+}  // namespace numbers

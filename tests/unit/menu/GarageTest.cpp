@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/locale/Culture.h"
+#include "game/localisation/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/infrastructure/ManagerRunner.h"
@@ -100,7 +101,9 @@ TEST_F(GarageTest, LockedBikeShowsItsGroupedPriceAndTheBuyButton) {
     EXPECT_FALSE(Shown(garage->ShowcaseVehicles[0]));
     EXPECT_FLOAT_EQ(garage->VehicleSpecifications[4]->fillAmount(), 0.5f);
 
-    engine::Culture::SetCurrent("de_DE");
+    // The price is written in the culture of the player's language.
+    Localisationw::Scripts::Localisation::CurrentLanguage = Localisationw::Scripts::GameLanguage::German;
+    Localisationw::Scripts::Localisation::LoadLanguage();
     garage->SelectVehicle(3);
     EXPECT_EQ(garage->VehiclePriceText->text(), "25.000");
 }
