@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/GUIManager.h"
 #include "game/hud/UiKit.h"
-#include "game/level/LevelTitle.h"
+#include "game/hud/LevelTitle.h"
 #include "engine/ui/RectMirror.h"
 
 namespace game {

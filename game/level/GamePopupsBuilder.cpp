@@ -13,7 +13,7 @@
 #include "game/level/CustomRewardRetry.h"
 #include "game/level/GameManager.h"
 #include "game/level/PopupFocus.h"
-#include "game/level/LevelTitle.h"
+#include "game/hud/LevelTitle.h"
 #include "game/settings/SettingsController.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/level/LevelTitle.h"
+#include "game/hud/LevelTitle.h"
 
 #include <array>
 
