@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/store/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GUIManager.h"
@@ -78,27 +79,37 @@ void GameManager::OnVictory() {
     if (TimerController* timer = TimerController::Agent.Get()) timer->canRunTimer = false;
     if (WinSound) WinSound->Play();
     _isVicotory = true;
+    SettleVictory();
     StartRoutine(ShowVictoryPopup());
     OnVictoryAction.Raise();
 }
 
-engine::Routine GameManager::ShowVictoryPopup() {
+// The win is paid the moment the finish is touched, in one commit, and only once: a player who
+// leaves (or pauses and leaves) before the popup shows keeps the coins, the win and the next level.
+void GameManager::SettleVictory() {
+    if (_victorySettled) return;
+    _victorySettled = true;
+    engine::PrefsStore::Transaction win;
     RaiseIAPCounterAfterTwoCompletions();
     Preferences::SetDefaultRateCounter(Preferences::DefaultRateCounter() + 1);
     Preferences::SetLevelCompleteCounter(Preferences::LevelCompleteCounter() + 1);
-    co_await engine::WaitSeconds{2.0f};
     GameData::SetTotalWins(GameData::GetTotalWins() + 1);
+    _levelBonus = 1000 + 500 * GameData::CurrentLevel;
+    GUIManager* hud = GUIManager::Agent.Get();
+    _stuntsText = hud ? hud->ScoreTextValue() : LocalNumbers::Integer(0);
+    _totalScore = _levelBonus + HudScore();
+    GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
+    GameData::SetLevelUnlockStatus(GameData::CurrentLevel + 1);
+}
+
+engine::Routine GameManager::ShowVictoryPopup() {
+    co_await engine::WaitSeconds{2.0f};
     SetActive(GameplayGUI, false);
     SetActive(VictoryHUD, true);
     SetText(MC_TimerText, TimerLabel());
-    int bonus = 1000 + 500 * GameData::CurrentLevel;
-    SetText(MC_LevelCompleteScoreText, LocalNumbers::Integer(bonus));
-    GUIManager* hud = GUIManager::Agent.Get();
-    SetText(MC_StuntsText, hud ? hud->ScoreTextValue() : LocalNumbers::Integer(0));
-    _totalScore = bonus + HudScore();
+    SetText(MC_LevelCompleteScoreText, LocalNumbers::Integer(_levelBonus));
+    SetText(MC_StuntsText, _stuntsText);
     SetText(MC_TotalCoinsText, LocalNumbers::Integer(_totalScore));
-    GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
-    GameData::SetLevelUnlockStatus(GameData::CurrentLevel + 1);
 }
 
 // ---- Failure ----

@@ -94,6 +94,7 @@ private:
     enum class FailKind { Failed, TryAgain, TimeOut };
     void Fail(FailKind kind);
     void SwitchResumeButton(bool isReloadCheckpoint);
+    void SettleVictory();
     engine::Routine ShowVictoryPopup();
     engine::Routine ShowFailedPopup(float seconds, bool isResumeCheckpoint);
     engine::Routine LoadAsyncScene(int sceneIndex);
@@ -107,6 +108,10 @@ private:
     bool _isVicotory = false;
     bool _isFail = false;
     int _totalScore = 0;
+    // The settled win: what the victory popup shows once its wait is over.
+    bool _victorySettled = false;
+    int _levelBonus = 0;
+    std::string _stuntsText;
     TempLevelDataManager* _tempLevelData = nullptr;
     engine::RoutineHandle _failedPopup;
 };

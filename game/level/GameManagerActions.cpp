@@ -61,6 +61,7 @@ void GameManager::OnReloadLevelAtCheckpoint() {
 }
 
 void GameManager::SkipLevel() {
+    engine::PrefsStore::Transaction skip;
     Preferences::SetLevelCompleteCounter(Preferences::LevelCompleteCounter() + 1);
     RaiseIAPCounterAfterTwoCompletions();
     GameData::SetLevelUnlockStatus(GameData::CurrentLevel + 1);

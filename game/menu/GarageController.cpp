@@ -1,12 +1,16 @@
 #include "game/menu/GarageController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/PrefsStore.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/SceneLoader.h"
 #include "game/infrastructure/factory/GameFactory.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
 #include "game/localisation/LocalNumbers.h"
+#include "game/menu/MainMenu.h"
+#include "game/settings/MainMenuSceneComponentContainer.h"
 
 namespace game {
 
@@ -88,6 +92,8 @@ void GarageController::PurchaseVehicle() {
             container->Factory().CreateMessageNotEnoughCoinsToBuy(Canvas->transform());
         return;
     }
+    // The coins and the bike change hands in one commit: a kill never takes one without the other.
+    engine::PrefsStore::Transaction purchase;
     GameData::SetTotalCoins(GameData::GetTotalCoins() - price);
     GameData::SetVehicleUnlockStatus(_selectionIndex);
     SelectVehicle(_selectionIndex);
@@ -101,6 +107,16 @@ void GarageController::TryVehicle() {
 }
 
 void GarageController::OnNext() {
+    // The first level is always open; any other must have been unlocked. Arriving with a locked
+    // one chosen (an old save, a lost write) goes back to the level list instead of starting it.
+    const int level = GameData::CurrentLevel;
+    if (level != 0 && GameData::GetLevelUnlockStatus(level) == 0) {
+        engine::Log::Info("Garage: level " + std::to_string(level) + " is locked; back to the level list");
+        auto* components = engine::FindFirstObjectOfType<MainMenuSceneComponentContainer>();
+        if (components && components->GarageWindow) components->GarageWindow->SetActive(false);
+        if (MainMenu* menu = MainMenu::Agent.Get(); menu && menu->LevelsGUI) menu->LevelsGUI->SetActive(true);
+        return;
+    }
     GameData::CurrentVehicle = _selectionIndex;
     if (auto* container = ManagersContainer::Instance())
         container->SceneLoader().LoadAsync(GameConstants::GameSceneKey, nullptr);

@@ -9,6 +9,9 @@ namespace game {
 
 void MainMenu::OnStart() {
     auto& prefs = engine::PrefsStore::Shared();
+    // The session count and the first-launch gift commit together, or a kill between them would
+    // count the launch and lose the gift.
+    engine::PrefsStore::Transaction entry(prefs);
     const int sessions = prefs.GetInt(PrefsKeys::SessionsCount, 0);
     prefs.SetInt(PrefsKeys::SessionsCount, sessions + 1);
     if (sessions == 0 && !GameData::GameRunning) GameData::SetTotalCoins(GameData::GetTotalCoins() + WelcomeBonusCoins);

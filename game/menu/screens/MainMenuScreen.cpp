@@ -1,3 +1,4 @@
+#include "engine/store/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "game/menu/FreeDailyRewardsManager.h"
 #include "game/menu/MainMenu.h"
@@ -35,8 +36,12 @@ FreeDailyRewardsManager& BuildDailyReward(engine::Transform& panel) {
     reward.DailyRewardBtn = &claim;
     reward.caverImg = &cover;
     // The claim records the date; the payout is the second action of the same button.
-    claim.onClick.Subscribe(&reward, &FreeDailyRewardsManager::giveCoins);
-    claim.onClick.Subscribe([] { GameData::AddTotalCoins(DailyRewardCoins); });
+    // Both in one commit, so a kill never records the claim without its coins.
+    claim.onClick.Subscribe([&reward] {
+        engine::PrefsStore::Transaction claimed;
+        reward.giveCoins();
+        GameData::AddTotalCoins(DailyRewardCoins);
+    });
     return reward;
 }
 

@@ -120,6 +120,7 @@ TEST_F(MenuRoadTest, BackKeyAfterAFailureOrOnTheLastLevelStillOpensTheGarage) {
     EXPECT_EQ(GameData::CurrentLevel, 0) << "a failure keeps the level";
     EXPECT_TRUE(Shown("GarageGUI"));
 
+    GameData::SetLevelUnlockStatus(14);  // the garage starts only unlocked levels
     GameData::CurrentLevel = 14;
     Click("Next");
     WaitForScene("Game");
@@ -127,6 +128,43 @@ TEST_F(MenuRoadTest, BackKeyAfterAFailureOrOnTheLastLevelStillOpensTheGarage) {
     PressBackAndWait("MainMenu");
     EXPECT_EQ(GameData::CurrentLevel, 14) << "there is no level after the last";
     EXPECT_TRUE(Shown("GarageGUI"));
+}
+
+TEST_F(MenuRoadTest, LeavingAFinishedLevelBeforeItsPopupKeepsTheWinAndTheGarageNeverStartsALockedLevel) {
+    StartAtTheMenu();
+    RideLevelZeroWithBike("");
+    const int coinsBefore = GameData::GetTotalCoins();
+    game::GameManager::Agent->OnVictory();
+    Seconds(0.5f);  // the popup waits 2 s; the player leaves first
+    PressBackAndWait("MainMenu");
+    EXPECT_EQ(GameData::GetTotalCoins(), coinsBefore + 1000);
+    EXPECT_EQ(GameData::GetTotalWins(), 1);
+    EXPECT_EQ(GameData::GetLevelUnlockStatus(1), 1);
+    EXPECT_EQ(GameData::CurrentLevel, 1);
+    Click("Next");
+    WaitForScene("Game");
+    EXPECT_EQ(GameData::CurrentLevel, 1);
+
+    // Paused in the wait and left from the pause: the same, and paid once only.
+    game::GameManager::Agent->OnVictory();
+    game::GameManager::Agent->OnVictory();
+    game::GameManager::Agent->OnPause();
+    game::GameManager::Agent->OnHome();  // the pause panel's home action
+    Seconds(2.2f);
+    WaitForScene("MainMenu");
+    EXPECT_EQ(GameData::GetTotalCoins(), coinsBefore + 1000 + 1500);
+    EXPECT_EQ(GameData::GetTotalWins(), 2);
+    EXPECT_EQ(GameData::GetLevelUnlockStatus(2), 1);
+
+    // A locked level chosen by other means is not started: the level list shows instead.
+    Click("Play");
+    Click("Level0");
+    GameData::CurrentLevel = 9;
+    Click("Next");
+    Frame();
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_FALSE(Shown("GarageGUI"));
+    EXPECT_TRUE(Shown("LevelsGUI"));
 }
 
 TEST_F(MenuRoadTest, ATriedBikeIsLockedAgainWhenTheGarageOpensAfterItsLevel) {
