@@ -5,6 +5,7 @@
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/menu/look/MenuSounds.h"
+#include "game/menu/CoinBadge.h"
 
 namespace game {
 
@@ -68,9 +69,16 @@ RateDialog BuildRateDialog(engine::Transform& canvas) {
 
 engine::Text& BuildCoinBadge(engine::Transform& canvas) {
     using namespace look;
+    // Hangs from the top-right corner by that corner, so a longer number grows it inwards.
     auto& badge = Panel(canvas, "Coins", {{1.0f, 1.0f}, {-50.0f, -40.0f}, {300.0f, 96.0f}});
     Picture(badge.transform(), "Coin", {{0.0f, 0.5f}, {52.0f, 0.0f}, {66.0f, 66.0f}}, White, "UI/Coin");
-    auto& total = Plain(badge.transform(), "Total", "0", {{0.5f, 0.5f}, {34.0f, 0.0f}, {200.0f, 70.0f}}, 48.0f, Gold);
+    // The number starts right of the coin and runs to the badge's far edge.
+    auto& total = Plain(badge.transform(), "Total", "0", {{0.0f, 0.5f}, {126.0f, 0.0f}, {180.0f, 70.0f}}, 48.0f, Gold);
+    auto& fit = badge.AddComponent<CoinBadge>();
+    fit.total = &total;
+    fit.badge = &Rect(badge);
+    fit.fixedWidth = 126.0f + 22.0f;
+    fit.minimumTextWidth = 150.0f;
     return total;
 }
 

@@ -159,6 +159,7 @@ protected:
 TEST_P(LayoutFitTest, MenuScreensFitTheirWords) {
     engine::SceneManager::LoadScene("MainMenu");
     engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    GameData::SetTotalCoins(1234567890);   // the widest coin badge: ten digits
     CheckEachScreen("MainMenu", {"Coins"}, [&](const std::string& name, engine::SceneObject& screen) {
         CheckAtEveryShape(Language() + " " + name);
     });
