@@ -7,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "app/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
+#if SKARVELO_CHEATS
+#include "game/cheats/CheatsInstall.h"
+#endif
 
 namespace {
 
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
     }
 
     game::StartGameProcess();  // the window loop opens the pads and the sound card
+#if SKARVELO_CHEATS
+    game::cheats::InstallCheats();  // a developer build: the cheat panel in the menu and the levels
+#endif
     options.onStarted = [] { engine::SceneManager::LoadScene(0); };
     return engine::AppLoop::Run(options);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cheats/CheatsInstall.h"
 #include "sim/Subcommand.h"
 
 namespace sim {
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string name = argv[1];
+    // The sim is a developer's tool: its scenes carry the cheat panel.
+    game::cheats::InstallCheats();
     if (name == "--help" || name == "-h" || name == "help") {
         sim::PrintUsage(stdout);
         return 0;

@@ -98,7 +98,7 @@ void GameManager::SettleVictory() {
     GUIManager* hud = GUIManager::Agent.Get();
     _stuntsText = hud ? hud->ScoreTextValue() : LocalNumbers::Integer(0);
     _totalScore = _levelBonus + HudScore();
-    GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
+    GameData::AddTotalCoins(_totalScore);
     GameData::SetLevelUnlockStatus(GameData::CurrentLevel + 1);
 }
 

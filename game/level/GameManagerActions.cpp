@@ -32,7 +32,7 @@ void RaiseIAPCounterAfterTwoCompletions() {
 
 void GameManager::giveX2CoinsReward() {
     if (DoubleRewardsButton) DoubleRewardsButton->SetActive(false);
-    GameData::SetTotalCoins(GameData::GetTotalCoins() + _totalScore);
+    GameData::AddTotalCoins(_totalScore);
     if (MC_TotalCoinsText) MC_TotalCoinsText->SetText(Localisationw::Scripts::LocalNumbers::Integer(2 * _totalScore));
 }
 

@@ -14,7 +14,7 @@ void MainMenu::OnStart() {
     engine::PrefsStore::Transaction entry(prefs);
     const int sessions = prefs.GetInt(PrefsKeys::SessionsCount, 0);
     prefs.SetInt(PrefsKeys::SessionsCount, sessions + 1);
-    if (sessions == 0 && !GameData::GameRunning) GameData::SetTotalCoins(GameData::GetTotalCoins() + WelcomeBonusCoins);
+    if (sessions == 0 && !GameData::GameRunning) GameData::AddTotalCoins(WelcomeBonusCoins);
     GameData::GameRunning = true;
 
     if (prefs.GetString(PrefsKeys::TargetHUD, "Menu") == "Levels") {
@@ -24,7 +24,7 @@ void MainMenu::OnStart() {
     prefs.SetString(PrefsKeys::TargetHUD, "Menu");
 }
 
-void MainMenu::OnWelcomeBonus() { GameData::SetTotalCoins(GameData::GetTotalCoins() + WelcomeBonusCoins); }
+void MainMenu::OnWelcomeBonus() { GameData::AddTotalCoins(WelcomeBonusCoins); }
 
 void MainMenu::OnExit() { engine::Device::Quit(); }
 

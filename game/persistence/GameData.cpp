@@ -1,5 +1,11 @@
 #include "game/persistence/GameData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/store/PrefsStore.h"
 #include "game/menu/DisplayCurrency.h"
 #include "game/menu/GarageController.h"
@@ -70,7 +76,16 @@ void GameData::ResetRunValues() {
 }
 
 int GameData::GetTotalCoins() {
-    return Read(kTotalCoins);
+    const int stored = Read(kTotalCoins);
+    if (stored >= 0) return stored;
+    // Only a hand-edited or damaged save holds a negative balance; say so once per value, not
+    // at every redraw of the coin labels.
+    static int reported = 0;
+    if (stored != reported) {
+        reported = stored;
+        engine::Log::Error("the saved coin balance " + std::to_string(stored) + " is below 0; it reads as 0");
+    }
+    return 0;
 }
 
 void GameData::SetTotalCoins(int tempCoins) {
@@ -78,9 +93,15 @@ void GameData::SetTotalCoins(int tempCoins) {
     RefreshCoins();
 }
 
-// Wraps like the 32-bit integer the store keeps; nothing clamps the balance.
+int GameData::SaturatingCoinSum(int balance, int value) {
+    const int64_t sum = static_cast<int64_t>(balance) + value;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// Every coin gain of the game comes through here: a balance near the top of the store's 32-bit
+// integer stops there instead of wrapping round to a debt.
 void GameData::AddTotalCoins(int value) {
-    Write(kTotalCoins, static_cast<int>(static_cast<unsigned>(value) + static_cast<unsigned>(GetTotalCoins())));
+    Write(kTotalCoins, SaturatingCoinSum(GetTotalCoins(), value));
     RefreshCoins();
 }
 

@@ -14,9 +14,12 @@ public:
     static int CurrentLevel;
     static int CurrentVehicle;
 
+    // A stored balance below 0 (a damaged or hand-edited save) reads as 0, with one log line.
     static int GetTotalCoins();
     static void SetTotalCoins(int tempCoins);
+    // Adds `value` to the balance, stopping at 0 and at the largest 32-bit balance.
     static void AddTotalCoins(int value);
+    static int SaturatingCoinSum(int balance, int value);
 
     static int LastVehicle();
     static void SetLastVehicle(int value);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/store/PrefsStore.h"
 #include "game/infrastructure/ProcessState.h"
 #include "game/persistence/GameConstants.h"
@@ -116,7 +118,7 @@ TEST_F(GameDataTest, RemainingVideosComeFromTheTableUntilAValueIsStored) {
     EXPECT_EQ(GameData::GetVehicleRemainingVideos(5), 0) << "a stored 0 wins over the table";
 }
 
-TEST_F(GameDataTest, CoinChangesAreStoredUnclampedAndRefreshTheCoinLabels) {
+TEST_F(GameDataTest, CoinChangesRefreshTheCoinLabelsAfterTheBalanceIsWritten) {
     int refreshes = 0;
     int shownBalance = 0;
     GameData::RefreshCoinLabels = [&] {
@@ -124,14 +126,50 @@ TEST_F(GameDataTest, CoinChangesAreStoredUnclampedAndRefreshTheCoinLabels) {
         shownBalance = GameData::GetTotalCoins();
     };
     GameData::SetTotalCoins(30);
-    GameData::AddTotalCoins(-50);
-    EXPECT_EQ(GameData::GetTotalCoins(), -20);
+    GameData::AddTotalCoins(45);
+    EXPECT_EQ(GameData::GetTotalCoins(), 75);
     EXPECT_EQ(refreshes, 2);
-    EXPECT_EQ(shownBalance, -20) << "labels refresh after the balance is written";
+    EXPECT_EQ(shownBalance, 75) << "labels refresh after the balance is written";
 
     GameData::RefreshCoinLabels = nullptr;  // a scene without a coin display
-    GameData::AddTotalCoins(20);
+    GameData::AddTotalCoins(25);
+    EXPECT_EQ(GameData::GetTotalCoins(), 100);
+}
+
+// A hand-edited save near the 32-bit limit used to wrap round to a large debt on the next gain.
+TEST_F(GameDataTest, CoinGainsSaturateInsteadOfWrapping) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    struct Case {
+        int stored, gain, expected;
+    };
+    const Case cases[] = {
+        {2147483400, 500, Max},  // the first-launch bonus on a hand-edited save
+        {Max, 1, Max},
+        {Max - 10, 10, Max},
+        {Max, Max, Max},
+        {30, -50, 0},            // a negative amount stops at an empty purse
+        {100, std::numeric_limits<int>::min(), 0},
+        {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GameData::SetTotalCoins(c.stored);
+        GameData::AddTotalCoins(c.gain);
+        EXPECT_EQ(GameData::GetTotalCoins(), c.expected) << c.stored << " + " << c.gain;
+        EXPECT_EQ(Store().GetInt("TotalCoins"), c.expected) << "what is stored, too";
+    }
+}
+
+TEST_F(GameDataTest, ANegativeSavedBalanceReadsAsZeroWithOneLogLine) {
+    Store().SetInt("TotalCoins", -2147483396);
+    engine::Log::ClearCaptured();
     EXPECT_EQ(GameData::GetTotalCoins(), 0);
+    EXPECT_EQ(GameData::GetTotalCoins(), 0);
+    int lines = 0;
+    for (const auto& line : engine::Log::Captured())
+        if (line.text.find("-2147483396") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    GameData::AddTotalCoins(500);
+    EXPECT_EQ(GameData::GetTotalCoins(), 500) << "a gain starts again from 0";
 }
 
 TEST_F(GameDataTest, TotalsCountOnlyTheirRangeAndOnlyExactOnes) {

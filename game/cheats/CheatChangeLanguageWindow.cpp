@@ -1,0 +1,47 @@
+#include "game/cheats/CheatChangeLanguageWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "game/cheats/CheatLanguageButton.h"
+#include "game/cheats/CheatLocalization.h"
+#include "game/cheats/Cheats.h"
+#include "game/cheats/CheatsFactory.h"
+#include "game/cheats/CheatsLook.h"
+#include "game/cheats/CheatsWindow.h"
+#include "game/localisation/Localisation.h"
+
+namespace game::cheats {
+
+using Localisationw::Scripts::GameLanguage;
+
+void CheatChangeLanguageWindow::OnStart() {
+    Cheats* cheats = Cheats::Instance();
+    if (!cheats || !Root) return;
+    const std::vector<std::string>& languages = cheats->CheatLocalization()->Languages;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const std::string name = languages[i];
+        CheatLanguageButton* button = cheats->CheatsFactory()->CreateLanguageButton(name, *Root, [this, name] {
+            // The list holds only language names, so this reads every time.
+            if (auto language = Localisationw::Scripts::GameLanguageFromName(name)) OnClick(*language);
+            else engine::Log::Error("CheatChangeLanguageWindow: \"" + name + "\" is not a language of the game");
+        });
+        if (!button) continue;
+        // Named after its language, so tools and scripts can find it.
+        button->gameObject().SetName("Language" + name);
+        look::PlaceInGrid(button->gameObject(), static_cast<int>(i));
+    }
+}
+
+void CheatChangeLanguageWindow::ChangeLanguage(GameLanguage language) {
+    Localisationw::Scripts::Localisation::CurrentLanguage = language;
+    Localisationw::Scripts::Localisation::LoadLanguage();
+}
+
+void CheatChangeLanguageWindow::OnClick(GameLanguage language) {
+    ChangeLanguage(language);
+    if (CheatsWindow* window = engine::FindFirstObjectOfType<CheatsWindow>()) engine::Destroy(window->gameObject());
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game::cheats

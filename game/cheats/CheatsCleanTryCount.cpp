@@ -1,0 +1,14 @@
+#include "game/cheats/CheatsCleanTryCount.h"
+
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/TempLevelDataManager.h"
+#include "game/level/TimerController.h"
+
+namespace game::cheats {
+
+void CheatsCleanTryCount::CleanTryCount() {
+    if (ManagersContainer* container = ManagersContainer::Instance()) container->TempLevelDataManager().CleanCrashCount();
+    if (TimerController* timer = TimerController::Agent.Get()) timer->ResetTimer();
+}
+
+}  // namespace game::cheats

@@ -1,0 +1,107 @@
+// The level's part of the panel: the free-move button, the mover window and the single-purpose
+// buttons it carries (clean the try count, add 99 crashes, teleport back).
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/cheats/CheatsCleanTryCount.h"
+#include "game/cheats/CheatsIncrementCrushCount.h"
+#include "game/cheats/CheatsInputButton.h"
+#include "game/cheats/CheatsLook.h"
+#include "game/cheats/CheatsMover.h"
+#include "game/cheats/CheatsSwitchPlayerControlButton.h"
+#include "game/cheats/CheatsTeleportPlayerBackButton.h"
+#include "game/cheats/CheatsTemplates.h"
+#include "game/hud/UiKit.h"
+
+namespace game::cheats::templates {
+
+namespace {
+
+// The camera-distance slider's range: up to 40 extra units (20 further back, about 13 higher).
+constexpr float CameraRangeMax = 40.0f;
+
+constexpr glm::vec2 Left{0.0f, 0.5f};
+constexpr glm::vec2 Right{1.0f, 0.5f};
+constexpr float ArrowSize = 150.0f;
+
+// The mover's panel sits at the bottom, between the lean buttons and the pedals.
+constexpr game::look::Place MoverPanel{{0.5f, 0.0f}, {0.0f, 190.0f}, {800.0f, 340.0f}};
+constexpr glm::vec2 ButtonSize{370.0f, 74.0f};
+
+void PlaceOnPanel(engine::SceneObject& object, glm::vec2 at) {
+    game::look::Rect(object).Place({0.5f, 0.5f}, at, ButtonSize);
+}
+
+void AddMoveButtons(engine::Transform& window, CheatsMover& mover) {
+    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {-250.0f, 190.0f}, ArrowSize));
+    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {-250.0f, -70.0f}, ArrowSize));
+    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {-380.0f, 60.0f}, ArrowSize));
+    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {-120.0f, 60.0f}, ArrowSize));
+    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, 60.0f}, ArrowSize));
+    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, 60.0f}, ArrowSize));
+}
+
+void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {
+    game::look::Plain(panel, "CameraDistanceCaption", "Camera +", {{0.5f, 1.0f}, {-280.0f, -55.0f}, {200.0f, 60.0f}}, 34.0f);
+    engine::Slider& slider = game::ui::Slider(panel, "CameraDistanceSlider", {0.5f, 1.0f}, {20.0f, -55.0f}, {360.0f, 26.0f});
+    slider.SetRange(0.0f, CameraRangeMax);
+    mover._cameraDistanceSlider.Reset(&slider);
+    mover._cameraDistanceText.Reset(&game::look::Plain(panel, "CameraDistanceText", "0",
+                                                       {{0.5f, 1.0f}, {300.0f, -55.0f}, {140.0f, 60.0f}}, 36.0f));
+}
+
+}  // namespace
+
+engine::Template SwitchMoveButton() {
+    return engine::Template("CheatsSwitchPlayerControlButton", [](engine::Transform* parent) -> engine::SceneObject& {
+        engine::Button& button = look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE", {{0.0f, 1.0f}, {170.0f, -220.0f}, {300.0f, 80.0f}});
+        button.gameObject().AddComponent<CheatsSwitchPlayerControlButton>()._switchMoveButton.Reset(&button);
+        return button.gameObject();
+    });
+}
+
+engine::Template CleanTryCount() {
+    return engine::Template("CheatsCleanTryCount", [](engine::Transform* parent) -> engine::SceneObject& {
+        engine::Button& button = look::Button(*parent, "CheatsCleanTryCountButton", "Clean try count", {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
+        auto& cheat = button.gameObject().AddComponent<CheatsCleanTryCount>();
+        button.onClick.Subscribe(&cheat, &CheatsCleanTryCount::CleanTryCount);
+        return button.gameObject();
+    });
+}
+
+engine::Template IncrementCrushCount() {
+    return engine::Template("CheatsIncrementCrushCount", [](engine::Transform* parent) -> engine::SceneObject& {
+        engine::Button& button = look::Button(*parent, "CheatsAddCrashesButton", "+99 crashes", {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
+        auto& cheat = button.gameObject().AddComponent<CheatsIncrementCrushCount>();
+        button.onClick.Subscribe(&cheat, &CheatsIncrementCrushCount::Increment);
+        return button.gameObject();
+    });
+}
+
+engine::Template TeleportPlayer() {
+    return engine::Template("CheatsTeleportPlayerBackButton", [](engine::Transform* parent) -> engine::SceneObject& {
+        engine::Button& button = look::Button(*parent, "CheatsTeleportBackButton", "Teleport back", {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
+        button.gameObject().AddComponent<CheatsTeleportPlayerBackButton>()._teleportBackButton.Reset(&button);
+        return button.gameObject();
+    });
+}
+
+engine::Template Mover() {
+    return engine::Template("CheatsMover", [](engine::Transform* parent) -> engine::SceneObject& {
+        auto& window = game::look::Stretched(*parent, "CheatsMover");
+        auto& mover = window.AddComponent<CheatsMover>();
+        AddMoveButtons(window.transform(), mover);
+        auto& panel = game::look::Panel(window.transform(), "CheatsMoverPanel", MoverPanel, look::CheatPanelColour);
+        AddCameraDistance(panel.transform(), mover);
+        PlaceOnPanel(CleanTryCount().Instantiate(&panel.transform()), {-195.0f, 20.0f});
+        PlaceOnPanel(IncrementCrushCount().Instantiate(&panel.transform()), {195.0f, 20.0f});
+        PlaceOnPanel(TeleportPlayer().Instantiate(&panel.transform()), {-195.0f, -100.0f});
+        engine::Button& close = look::Button(panel.transform(), "CheatsCloseMoverButton", "Close", {{0.5f, 0.5f}, {195.0f, -100.0f}, ButtonSize},
+                                             game::look::Muted);
+        mover._closeMoverButton.Reset(&close);
+        return window;
+    });
+}
+
+}  // namespace game::cheats::templates

@@ -1,0 +1,37 @@
+#pragma once
+// The cheat panel's widgets, in the game's UI kit with a colour of their own so a developer
+// never mistakes them for the game's screens. Captions are plain developer text, not language
+// keys: the panel is the same in every language.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "game/menu/look/MenuLook.h"
+
+namespace game::cheats {
+class CheatsInputButton;
+}
+
+namespace game::cheats::look {
+
+using game::look::Place;
+
+inline constexpr glm::vec4 CheatColour{0.58f, 0.24f, 0.72f, 1.0f};
+inline constexpr glm::vec4 CheatPanelColour{0.14f, 0.09f, 0.20f, 0.95f};
+
+engine::Button& Button(engine::Transform& parent, const std::string& name, const std::string& caption,
+                       const Place& place, glm::vec4 colour = CheatColour, float fontSize = 36.0f);
+// A round button that acts while held.
+CheatsInputButton& HoldButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
+                              glm::vec2 anchor, glm::vec2 position, float diameter);
+// A titled panel over a shade that takes stray touches; the window's root fills the screen.
+struct WindowParts {
+    engine::SceneObject* root;
+    engine::SceneObject* panel;
+};
+WindowParts Window(engine::Transform& parent, const std::string& name, const std::string& title, const Place& place);
+
+// Places the `index`-th of a column of two-wide rows under a window's root.
+void PlaceInGrid(engine::SceneObject& object, int index);
+
+}  // namespace game::cheats::look

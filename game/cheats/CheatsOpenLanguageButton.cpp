@@ -1,0 +1,12 @@
+#include "game/cheats/CheatsOpenLanguageButton.h"
+
+#include "game/cheats/Cheats.h"
+#include "game/cheats/CheatsFactory.h"
+
+namespace game::cheats {
+
+void CheatsOpenLanguageButton::Open() {
+    if (Cheats* cheats = Cheats::Instance()) cheats->CheatsFactory()->CreateChangeLanguageWindow();
+}
+
+}  // namespace game::cheats
