@@ -29,8 +29,11 @@ void Cheats::OnCreate() {
 }
 
 void Cheats::OnDestroy() {
-    // The instance reads as gone from the moment its object is marked; a duplicate leaves it be.
-    if (!_instance) CheatsCameraSource::DetachIfNoPanel();
+    // A duplicate leaves the live panel's source in place.
+    if (!_instance || _instance.Get() == this) {
+        _instance.Reset();
+        CheatsCameraSource::DetachIfNoPanel();
+    }
 }
 
 void Cheats::CreateCheats(const std::string& levelKey) {

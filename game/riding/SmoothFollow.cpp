@@ -20,7 +20,11 @@ CameraCheatSource* gCheatSource = nullptr;
 CameraCheatSource* CameraCheatSource::Current() { return gCheatSource; }
 void CameraCheatSource::SetCurrent(CameraCheatSource* source) { gCheatSource = source; }
 
-void SmoothFollow::ResetStatics() { Agent.Reset(); }
+// The panel registers its source for its own lifetime; a fresh run has no panel yet.
+void SmoothFollow::ResetStatics() {
+    Agent.Reset();
+    gCheatSource = nullptr;
+}
 
 void SmoothFollow::OnCreate() { Agent.Reset(this); }
 
