@@ -25,9 +25,10 @@ constexpr glm::vec2 Left{0.0f, 0.5f};
 constexpr glm::vec2 Right{1.0f, 0.5f};
 constexpr float ArrowSize = 150.0f;
 
-// The mover's panel sits at the bottom, between the lean buttons and the pedals.
-constexpr game::look::Place MoverPanel{{0.5f, 0.0f}, {0.0f, 190.0f}, {800.0f, 340.0f}};
-constexpr glm::vec2 ButtonSize{370.0f, 74.0f};
+// The mover's panel sits low, between the lean buttons and the pedals, clear of the rider.
+constexpr game::look::Place MoverPanel{{0.5f, 0.0f}, {0.0f, 16.0f}, {800.0f, 270.0f}};
+constexpr glm::vec2 ButtonSize{370.0f, 68.0f};
+constexpr float SliderRow = 90.0f, FirstButtonRow = 8.0f, SecondButtonRow = -82.0f;
 
 void PlaceOnPanel(engine::SceneObject& object, glm::vec2 at) {
     game::look::Rect(object).Place({0.5f, 0.5f}, at, ButtonSize);
@@ -43,19 +44,19 @@ void AddMoveButtons(engine::Transform& window, CheatsMover& mover) {
 }
 
 void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {
-    game::look::Plain(panel, "CameraDistanceCaption", "Camera +", {{0.5f, 1.0f}, {-280.0f, -55.0f}, {200.0f, 60.0f}}, 34.0f);
-    engine::Slider& slider = game::ui::Slider(panel, "CameraDistanceSlider", {0.5f, 1.0f}, {20.0f, -55.0f}, {360.0f, 26.0f});
+    game::look::Plain(panel, "CameraDistanceCaption", "Camera +", {{0.5f, 0.5f}, {-285.0f, SliderRow}, {200.0f, 60.0f}}, 34.0f);
+    engine::Slider& slider = game::ui::Slider(panel, "CameraDistanceSlider", {0.5f, 0.5f}, {15.0f, SliderRow}, {360.0f, 26.0f});
     slider.SetRange(0.0f, CameraRangeMax);
     mover._cameraDistanceSlider.Reset(&slider);
     mover._cameraDistanceText.Reset(&game::look::Plain(panel, "CameraDistanceText", "0",
-                                                       {{0.5f, 1.0f}, {300.0f, -55.0f}, {140.0f, 60.0f}}, 36.0f));
+                                                       {{0.5f, 0.5f}, {300.0f, SliderRow}, {140.0f, 60.0f}}, 36.0f));
 }
 
 }  // namespace
 
 engine::Template SwitchMoveButton() {
     return engine::Template("CheatsSwitchPlayerControlButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE", {{0.0f, 1.0f}, {170.0f, -220.0f}, {300.0f, 80.0f}});
+        engine::Button& button = look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE", {{0.0f, 1.0f}, {22.0f, -190.0f}, {300.0f, 80.0f}});
         button.gameObject().AddComponent<CheatsSwitchPlayerControlButton>()._switchMoveButton.Reset(&button);
         return button.gameObject();
     });
@@ -94,10 +95,10 @@ engine::Template Mover() {
         AddMoveButtons(window.transform(), mover);
         auto& panel = game::look::Panel(window.transform(), "CheatsMoverPanel", MoverPanel, look::CheatPanelColour);
         AddCameraDistance(panel.transform(), mover);
-        PlaceOnPanel(CleanTryCount().Instantiate(&panel.transform()), {-195.0f, 20.0f});
-        PlaceOnPanel(IncrementCrushCount().Instantiate(&panel.transform()), {195.0f, 20.0f});
-        PlaceOnPanel(TeleportPlayer().Instantiate(&panel.transform()), {-195.0f, -100.0f});
-        engine::Button& close = look::Button(panel.transform(), "CheatsCloseMoverButton", "Close", {{0.5f, 0.5f}, {195.0f, -100.0f}, ButtonSize},
+        PlaceOnPanel(CleanTryCount().Instantiate(&panel.transform()), {-195.0f, FirstButtonRow});
+        PlaceOnPanel(IncrementCrushCount().Instantiate(&panel.transform()), {195.0f, FirstButtonRow});
+        PlaceOnPanel(TeleportPlayer().Instantiate(&panel.transform()), {-195.0f, SecondButtonRow});
+        engine::Button& close = look::Button(panel.transform(), "CheatsCloseMoverButton", "Close", {{0.5f, 0.5f}, {195.0f, SecondButtonRow}, ButtonSize},
                                              game::look::Muted);
         mover._closeMoverButton.Reset(&close);
         return window;

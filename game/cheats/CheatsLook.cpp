@@ -35,8 +35,9 @@ void PlaceInGrid(engine::SceneObject& object, int index) {
     constexpr glm::vec2 Cell{400.0f, 100.0f};
     constexpr float Gap = 20.0f;
     const int column = index % 2, row = index / 2;
-    const glm::vec2 centre{(column == 0 ? -0.5f : 0.5f) * (Cell.x + Gap), -row * (Cell.y + Gap)};
-    game::look::Rect(object).Place({0.5f, 1.0f}, centre - glm::vec2(0.0f, Cell.y * 0.5f), Cell);
+    // Hung from the root's top edge: x is the cell's centre, y its top edge.
+    const glm::vec2 at{(column == 0 ? -0.5f : 0.5f) * (Cell.x + Gap), -row * (Cell.y + Gap)};
+    game::look::Rect(object).Place({0.5f, 1.0f}, at, Cell);
 }
 
 }  // namespace game::cheats::look

@@ -88,8 +88,12 @@ TEST_F(CheatsMoverTest, ClosingHandsTheBodiesBackAtRest) {
     engine::Transform& frame = bodies.back()->transform();
     const glm::vec3 frameLeftAt = frame.position();
     Frames();  // the finger comes off the arrow before it reaches Close
-    Click("CheatsCloseMoverButton");
-    EXPECT_TRUE(mover->IsClosed());
+    {
+        engine::Runtime::DeferChanges settleAfterwards;  // the window stays readable while it closes
+        Find("CheatsCloseMoverButton")->GetComponent<engine::Button>()->Click();
+        EXPECT_TRUE(mover->IsClosed());
+    }
+    Frames();  // the bodies take their first free step
     EXPECT_TRUE(bodies.front()->isKinematic()) << "an immune body stays kinematic";
     for (size_t i = 1; i < bodies.size(); ++i) {
         EXPECT_FALSE(bodies[i]->isKinematic()) << bodies[i]->gameObject().name();
