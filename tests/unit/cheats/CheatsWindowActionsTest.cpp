@@ -50,14 +50,18 @@ TEST_F(CheatsWindowActionsTest, SweepsReachTheSaveAndLeaveTheFirstLevelAndBikeAl
     GameData::SetVehicleUnlockStatus(4);
     GameData::SetLastVehicle(4);
 
+    int commits = Store().Commits();
     Window().UnLockAllLevels();
+    EXPECT_EQ(Store().Commits(), commits + 1) << "999 keys, one commit: all of them reach the file or none";
     engine::PrefsStore::OpenShared(path);  // as the next launch reads it
     for (int level : {1, 14, 15, 999}) EXPECT_EQ(GameData::GetLevelUnlockStatus(level), 1) << level;
     EXPECT_FALSE(Store().HasKey("LevelStatus_1000"));
     EXPECT_EQ(GameData::GetTotalMissionsUnlocked(), 15) << "the counts look at the real levels only";
 
+    commits = Store().Commits();
     Window().LockAllLevels();
     Window().LockAllBikes();
+    EXPECT_EQ(Store().Commits(), commits + 2);
     engine::PrefsStore::OpenShared(path);
     EXPECT_EQ(GameData::GetLevelUnlockStatus(0), 1) << "the first level stays playable";
     for (int index = 1; index < CheatsWindow::LevelCount; ++index) {
