@@ -9,3 +9,10 @@ function(add_progress_scenario name)
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
 endfunction()
 add_progress_scenario(progress_seams)
+
+# The data folder sits under a regular file, so it can never be made, even by root.
+set(blocked ${CMAKE_CURRENT_BINARY_DIR}/scenario-data/blocker)
+add_test(NAME scenario.save_problem_notice
+         COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$(dirname \"$1\")\" && : > \"$1\" && exec \"$0\" scenario \"$2\" --data-dir \"$1/skarvelo\""
+                 $<TARGET_FILE:skarvelo-sim> ${blocked} ${PROGRESS_SCENARIO_DIR}/save_problem_notice.jsonl)
+set_tests_properties(scenario.save_problem_notice PROPERTIES LABELS "scenario" TIMEOUT 300)

@@ -80,6 +80,10 @@ public:
     PrefsProblem Problem() const { return _problem; }
     // How many times writes started failing in this run; each is logged once.
     int ProblemEpisodes() const { return _problemEpisodes; }
+    // A problem the player has not been told about yet; telling them acknowledges it, until the
+    // next episode.
+    bool HasUntoldProblem() const { return _problem != PrefsProblem::None && _toldEpisodes < _problemEpisodes; }
+    void ProblemTold() { _toldEpisodes = _problemEpisodes; }
     // Opened only to read: the folder is read-only or the disk full.
     bool IsReadOnly() const { return !_path.empty() && !_db.IsWritable() && _problem != PrefsProblem::None; }
     int Commits() const { return _commits; }
@@ -120,6 +124,7 @@ private:
     int _transactionDepth = 0;
     PrefsProblem _problem = PrefsProblem::None;
     int _problemEpisodes = 0;
+    int _toldEpisodes = 0;
     int _commits = 0;
     bool _recovering = false;
     std::function<void()> _afterCommit;

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/store/PrefsStore.h"
 #include "game/infrastructure/factory/GameFactory.h"
 #include "game/infrastructure/LoadLevelHelper.h"
 #include "game/infrastructure/SceneLoader.h"
@@ -33,7 +34,13 @@ void ManagersContainer::Construct() {
 }
 
 void ManagersContainer::SceneLoaded() {
+    // Every scene change and app pause tries again whatever the disk refused earlier.
+    engine::PrefsStore::Shared().RetryPendingWrites();
     if (_loadLevelHelper) _loadLevelHelper->SceneLoaded(engine::SceneManager::GetActiveScene().name());
+}
+
+void ManagersContainer::OnAppPause(bool paused) {
+    if (paused) engine::PrefsStore::Shared().RetryPendingWrites();
 }
 
 void ManagersContainer::AddPersistOnLoad(engine::Object& target) {

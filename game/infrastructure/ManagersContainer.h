@@ -37,6 +37,7 @@ public:
     // Tells the services which scene was just entered (the active scene).
     void SceneLoaded();
     void AddPersistOnLoad(engine::Object& target) override;
+    void OnAppPause(bool paused) override;
 
     // Forgets the registered container (process-state reset).
     static void ResetInstance() { _instance.Reset(); }

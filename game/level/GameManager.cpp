@@ -192,6 +192,8 @@ void GameManager::OnPause() {
     SetActive(GameplayGUI, false);
     SetActive(PauseHUD, true);
     PauseBikeSounds(true);
+    // A quiet moment: try again whatever the disk refused earlier.
+    engine::PrefsStore::Shared().RetryPendingWrites();
 }
 
 void GameManager::OnResume() {

@@ -3,6 +3,7 @@
 #include "game/menu/FreeDailyRewardsManager.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/NativeTextShare.h"
+#include "game/menu/SaveProblemNotice.h"
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/persistence/GameData.h"
@@ -45,6 +46,26 @@ FreeDailyRewardsManager& BuildDailyReward(engine::Transform& panel) {
     return reward;
 }
 
+// In the top-left corner, clear of the title and of the coin badge at every aspect ratio; a tap
+// closes it.
+void BuildSaveProblemNotice(engine::Transform& panel) {
+    using namespace look;
+    auto& notice = Panel(panel, "SaveProblem", {{0.0f, 1.0f}, {40.0f, -20.0f}, {820.0f, 136.0f}}, {0.45f, 0.12f, 0.1f, 0.95f});
+    auto& holder = panel.gameObject().AddComponent<SaveProblemNotice>();
+    holder.Notice = &notice;
+    const Place text{{0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 120.0f}};
+    auto message = [&](const char* name, const char* key) -> engine::SceneObject* {
+        auto& words = Words(notice.transform(), name, key, text, 28.0f, White);
+        words.SetWrap(true);
+        return &words.gameObject();
+    };
+    holder.DiskFullMessage = message("DiskFull", "SAVE DISK FULL");
+    holder.ReadOnlyMessage = message("ReadOnly", "SAVE READ ONLY");
+    holder.OtherMessage = message("CannotSave", "SAVE FAILED");
+    auto& close = notice.AddComponent<engine::Button>();
+    close.onClick.Subscribe(&holder, &SaveProblemNotice::Close);
+}
+
 }  // namespace
 
 MainMenuScreen BuildMainMenuScreen(engine::Transform& canvas) {
@@ -65,6 +86,7 @@ MainMenuScreen BuildMainMenuScreen(engine::Transform& canvas) {
     screen.exit = &TextButton(panel.transform(), "Exit", "EXIT", {{0.0f, 0.0f}, {60.0f, 60.0f}, {230.0f, 88.0f}}, Muted, 38.0f);
 
     screen.dailyReward = &BuildDailyReward(panel.transform());
+    BuildSaveProblemNotice(panel.transform());
     screen.menu = &panel.AddComponent<MainMenu>();
     screen.shareAction = &panel.AddComponent<NativeTextShare>();
     screen.share->onClick.Subscribe(screen.shareAction, &NativeTextShare::ShareText);

@@ -1,0 +1,44 @@
+#include "game/menu/SaveProblemNotice.h"
+
+#include "engine/store/PrefsStore.h"
+
+namespace game {
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void SaveProblemNotice::OnStart() {
+    Show(Notice, false);
+    Refresh();
+}
+
+// The problem can begin while the menu shows (the first write of the entry meets a full disk).
+void SaveProblemNotice::OnFrame() {
+    Refresh();
+}
+
+void SaveProblemNotice::Refresh() {
+    auto& store = engine::PrefsStore::Shared();
+    const engine::PrefsProblem problem = store.Problem();
+    if (problem == engine::PrefsProblem::None) {
+        Show(Notice, false);
+        return;
+    }
+    if (!store.HasUntoldProblem()) return;
+    store.ProblemTold();
+    Show(DiskFullMessage, problem == engine::PrefsProblem::DiskFull);
+    Show(ReadOnlyMessage, problem == engine::PrefsProblem::ReadOnly);
+    Show(OtherMessage, problem != engine::PrefsProblem::DiskFull && problem != engine::PrefsProblem::ReadOnly);
+    Show(Notice, true);
+}
+
+void SaveProblemNotice::Close() {
+    Show(Notice, false);
+}
+
+}  // namespace game
