@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "BuildPaths.h"
@@ -20,22 +21,30 @@ fs::path ExecutableFolder() {
     return ec ? fs::path() : exe.parent_path();
 }
 
-std::vector<fs::path> DefaultRoots() {
-    std::vector<fs::path> roots;
-    fs::path exeFolder = ExecutableFolder();
-    if (!exeFolder.empty()) {
-        roots.push_back(exeFolder / "content");
-        roots.push_back(exeFolder.parent_path() / "share" / "skarvelo" / "content");
-    }
-    roots.emplace_back(SKARVELO_GENERATED_CONTENT_DIR);
-    roots.emplace_back(SKARVELO_CONTENT_DIR);
+std::vector<fs::path> ExistingFolders(const std::vector<fs::path>& folders) {
     std::vector<fs::path> existing;
-    for (auto& root : roots) {
+    for (auto& folder : folders) {
         std::error_code ec;
-        if (fs::is_directory(root, ec) && std::find(existing.begin(), existing.end(), root) == existing.end())
-            existing.push_back(root);
+        if (fs::is_directory(folder, ec) && std::find(existing.begin(), existing.end(), folder) == existing.end())
+            existing.push_back(folder);
     }
     return existing;
+}
+
+std::vector<fs::path> DefaultRoots() {
+    // An installed game (bin/skarvelo beside share/skarvelo/content) reads only what was
+    // installed with it, never the folders of the build it came from.
+    if (fs::path exeFolder = ExecutableFolder(); !exeFolder.empty()) {
+        std::vector<fs::path> installed = ExistingFolders(
+            {exeFolder / "content", exeFolder.parent_path() / "share" / "skarvelo" / "content"});
+        if (!installed.empty()) {
+            static bool told = false;
+            if (!std::exchange(told, true)) Log::Info("Content: " + installed.front().string());
+            return installed;
+        }
+    }
+    // Run from the build tree: the files the build made, then the source tree's content.
+    return ExistingFolders({SKARVELO_GENERATED_CONTENT_DIR, SKARVELO_CONTENT_DIR});
 }
 
 std::vector<fs::path>& RootSlot() {
