@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/cheats/Cheats.h"
+#include "game/cheats/CheatsFacts.h"
 #include "game/cheats/CheatsStaticData.h"
+#include "game/level/LevelSnapshot.h"
 #include "game/persistence/GameConstants.h"
 #include "game/scenes/SceneAddOns.h"
 
@@ -23,8 +25,12 @@ void InstallCheats() {
     SceneAddOns::Install(AddOnName, [](const std::string& scene) {
         if (scene == GameConstants::MainMenuSceneKey || scene == GameConstants::GameSceneKey) AddCheatsToScene();
     });
+    LevelSnapshot::AddFactsSource(AddOnName, &CheatsFacts);
 }
 
-void UninstallCheats() { SceneAddOns::Remove(AddOnName); }
+void UninstallCheats() {
+    SceneAddOns::Remove(AddOnName);
+    LevelSnapshot::RemoveFactsSource(AddOnName);
+}
 
 }  // namespace game::cheats

@@ -1,5 +1,7 @@
 #include "game/level/LevelSnapshot.h"
 
+#include <map>
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
@@ -90,6 +92,19 @@ json TreeOf(engine::SceneObject& object) {
 
 }  // namespace
 
+namespace {
+std::map<std::string, std::function<json()>>& FactsSources() {
+    static std::map<std::string, std::function<json()>> sources;
+    return sources;
+}
+}  // namespace
+
+void LevelSnapshot::AddFactsSource(const std::string& name, std::function<json()> source) {
+    FactsSources()[name] = std::move(source);
+}
+
+void LevelSnapshot::RemoveFactsSource(const std::string& name) { FactsSources().erase(name); }
+
 json LevelSnapshot::Facts() {
     json facts;
     facts["scene"] = engine::SceneManager::GetActiveScene().name();
@@ -145,6 +160,7 @@ json LevelSnapshot::Facts() {
     // Saved progress: the stored volumes and how the progress store is doing.
     facts["volumes"] = ProgressFacts::Volumes();
     facts["store"] = ProgressFacts::Store();
+    for (const auto& [name, source] : FactsSources()) facts[name] = source();
     return facts;
 }
 
