@@ -18,7 +18,7 @@ add_test(NAME cheats.sim_binary_present
 set_tests_properties(cheats.game_binary_${CHEATS_IN_GAME} cheats.sim_binary_present PROPERTIES LABELS "cheats" TIMEOUT 60)
 
 # The panel driven through the scenario runner like any widget.
-foreach(name cheats_main_menu_window cheats_level_mover cheats_coins_saturate)
+foreach(name cheats_main_menu_window cheats_level_mover cheats_coins_saturate cheats_keyboard)
   add_test(NAME scenario.${name} COMMAND skarvelo-sim scenario ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.jsonl)
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario;cheats" TIMEOUT 300)
 endforeach()

@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusScope.h"
 #include "game/cheats/CheatLanguageButton.h"
 #include "game/cheats/CheatLocalization.h"
 #include "game/cheats/Cheats.h"
@@ -30,7 +33,16 @@ void CheatChangeLanguageWindow::OnStart() {
         // Named after its language, so tools and scripts can find it.
         button->gameObject().SetName("Language" + name);
         look::PlaceInGrid(button->gameObject(), static_cast<int>(i));
+        FocusFirst(*button);
     }
+}
+
+// Keyboard and gamepad start on the first language.
+void CheatChangeLanguageWindow::FocusFirst(CheatLanguageButton& button) {
+    auto* scope = GetComponent<engine::FocusScope>();
+    if (!scope || !scope->startFocus.empty() || !button._button) return;
+    scope->startFocus.emplace_back(button._button.Get());
+    engine::FocusNavigator::Get().Focus(button._button.Get());
 }
 
 void CheatChangeLanguageWindow::ChangeLanguage(GameLanguage language) {

@@ -11,6 +11,8 @@ class Transform;
 
 namespace game::cheats {
 
+class CheatLanguageButton;
+
 class CheatChangeLanguageWindow : public engine::Component {
 public:
     engine::Transform* Root = nullptr;
@@ -19,6 +21,9 @@ public:
     static void ChangeLanguage(Localisationw::Scripts::GameLanguage language);
 
     void OnStart() override;
+
+private:
+    void FocusFirst(CheatLanguageButton& button);
 };
 
 }  // namespace game::cheats

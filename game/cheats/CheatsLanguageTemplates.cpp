@@ -1,6 +1,7 @@
 // The language switcher's button, window and language buttons.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Text.h"
 #include "game/cheats/CheatChangeLanguageWindow.h"
 #include "game/cheats/CheatLanguageButton.h"
@@ -23,6 +24,8 @@ engine::Template ChangeLanguageWindow() {
     return engine::Template("CheatChangeLanguageWindow", [](engine::Transform* parent) -> engine::SceneObject& {
         auto parts = look::Window(*parent, "CheatChangeLanguageWindow", "Language", {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 720.0f}});
         auto& window = parts.root->AddComponent<CheatChangeLanguageWindow>();
+        // The language buttons come when the window starts; it hands the first the focus then.
+        parts.root->AddComponent<engine::FocusScope>();
         window.Root = &game::look::Group(parts.panel->transform(), "Languages", {{0.5f, 1.0f}, {0.0f, -150.0f}, {840.0f, 540.0f}}).transform();
         return *parts.root;
     });

@@ -34,13 +34,15 @@ void PlaceOnPanel(engine::SceneObject& object, glm::vec2 at) {
     game::look::Rect(object).Place({0.5f, 0.5f}, at, ButtonSize);
 }
 
+// On a keyboard: I J K L fly, U and O turn (keys the riding controls leave free).
 void AddMoveButtons(engine::Transform& window, CheatsMover& mover) {
-    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {-250.0f, 190.0f}, ArrowSize));
-    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {-250.0f, -70.0f}, ArrowSize));
-    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {-380.0f, 60.0f}, ArrowSize));
-    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {-120.0f, 60.0f}, ArrowSize));
-    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, 60.0f}, ArrowSize));
-    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, 60.0f}, ArrowSize));
+    using engine::KeyCode;
+    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {-250.0f, 190.0f}, ArrowSize, KeyCode::I));
+    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {-250.0f, -70.0f}, ArrowSize, KeyCode::K));
+    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {-380.0f, 60.0f}, ArrowSize, KeyCode::J));
+    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {-120.0f, 60.0f}, ArrowSize, KeyCode::L));
+    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, 60.0f}, ArrowSize, KeyCode::U));
+    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, 60.0f}, ArrowSize, KeyCode::O));
 }
 
 void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Text.h"
 #include "game/cheats/CheatsInputButton.h"
 #include "game/hud/UiKit.h"
@@ -17,9 +18,15 @@ engine::Button& Button(engine::Transform& parent, const std::string& name, const
 }
 
 CheatsInputButton& HoldButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
-                              glm::vec2 anchor, glm::vec2 position, float diameter) {
+                              glm::vec2 anchor, glm::vec2 position, float diameter, engine::KeyCode key) {
     engine::Button& button = game::ui::ControlButton(parent, name, glyph, anchor, position, diameter);
-    return button.gameObject().AddComponent<CheatsInputButton>();
+    auto& hold = button.gameObject().AddComponent<CheatsInputButton>();
+    hold._key = key;
+    return hold;
+}
+
+void Focus(const WindowParts& window, engine::Button& first) {
+    window.root->AddComponent<engine::FocusScope>().startFocus.emplace_back(&first);
 }
 
 WindowParts Window(engine::Transform& parent, const std::string& name, const std::string& title, const Place& place) {

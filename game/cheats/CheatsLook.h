@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/KeyCode.h"
 #include "game/menu/look/MenuLook.h"
 
 namespace game::cheats {
@@ -21,15 +22,19 @@ inline constexpr glm::vec4 CheatPanelColour{0.14f, 0.09f, 0.20f, 0.95f};
 
 engine::Button& Button(engine::Transform& parent, const std::string& name, const std::string& caption,
                        const Place& place, glm::vec4 colour = CheatColour, float fontSize = 36.0f);
-// A round button that acts while held.
+// A round button that acts while held, by a finger or by `key`.
 CheatsInputButton& HoldButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
-                              glm::vec2 anchor, glm::vec2 position, float diameter);
-// A titled panel over a shade that takes stray touches; the window's root fills the screen.
+                              glm::vec2 anchor, glm::vec2 position, float diameter, engine::KeyCode key);
+// A titled panel over a shade that takes stray touches; the window's root fills the screen and
+// is the panel in front for the keyboard and the gamepad (see Focus below).
 struct WindowParts {
     engine::SceneObject* root;
     engine::SceneObject* panel;
 };
 WindowParts Window(engine::Transform& parent, const std::string& name, const std::string& title, const Place& place);
+
+// Keyboard and gamepad walk the window's buttons, starting on `first`.
+void Focus(const WindowParts& window, engine::Button& first);
 
 // Places the `index`-th of a column of two-wide rows under a window's root.
 void PlaceInGrid(engine::SceneObject& object, int index);

@@ -63,17 +63,20 @@ engine::Template Window() {
         auto& window = parts.root->AddComponent<CheatsWindow>();
         engine::Transform& panel = parts.panel->transform();
         int index = 0;
+        engine::Button* first = nullptr;
         for (const WindowAction& action : Actions) {
             const int column = index % 2, row = index / 2;
             const glm::vec2 at{column == 0 ? -235.0f : 235.0f, 230.0f - row * 120.0f};
             engine::Button& button = look::Button(panel, action.name, action.caption, {{0.5f, 0.5f}, at, {440.0f, 96.0f}});
             auto run = action.run;
             button.onClick.Subscribe([&window, run] { run(window); });
+            if (!first) first = &button;
             ++index;
         }
         engine::Button& close = look::Button(panel, "CheatsCloseButton", "Close", {{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f}},
                                              game::look::Muted);
         window._closeCheatsButton.Reset(&close);
+        look::Focus(parts, *first);
         return *parts.root;
     });
 }
