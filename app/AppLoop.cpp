@@ -20,7 +20,6 @@
 namespace engine {
 namespace {
 
-constexpr int kRenderSystemOrder = 1000;  // after input, physics and audio
 constexpr float kLongestFrame = 0.1f;      // a stall (window drag, breakpoint) counts as this much
 
 Window* g_window = nullptr;
@@ -64,27 +63,29 @@ int AppLoop::Run(const AppOptions& options) {
     if (!renderer.Initialize(rs)) return 3;
     g_window = window.get();
     g_renderer = &renderer;
-    Runtime::Get().AddSystem(&renderer, kRenderSystemOrder);
+    Runtime::Get().AddSystem(&renderer, {FramePhase::Render});
     // With a window come the pads, the motion sensor and, when wanted, the sound card.
     Input::Install(true);
     if (options.sound) AudioSystem::Install(AudioSystem::Output::Automatic);
     EventPump::ClearQuitRequest();
     if (options.onStarted) options.onStarted();
+    // The first scene stands before the first frame.
+    Runtime::Get().FlushDeferred();
 
     FrameLimiter limiter(options.vsync ? window->refreshRate() : 0.0);
     int exitCode = 0;
     double last = Seconds();
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
         const double start = Seconds();
-        EventPump::Poll();
-        if (EventPump::quitRequested()) break;
         glm::ivec2 size = window->drawableSize();
         renderer.SetDrawableSize(size.x, size.y);
         float dt = options.fixedDelta > 0.0f ? options.fixedDelta
                                              : std::clamp(float(start - last), 0.0f, kLongestFrame);
         if (frame == 0 && options.fixedDelta <= 0.0f) dt = 1.0f / 60.0f;
         last = start;
+        // The frame drains the window's events itself, at its start.
         Runtime::Get().StepFrame(dt);
+        if (EventPump::quitRequested()) break;
         const bool lastFrame = options.frames > 0 && frame == options.frames - 1;
         if (lastFrame && !options.screenshotPath.empty() && !SaveScreenshot(renderer, options.screenshotPath))
             exitCode = 3;

@@ -1,7 +1,7 @@
 #pragma once
 // The windowed main loop of the game and of `skarvelo-sim --window` modes: opens the window,
-// runs the renderer as a runtime system, and per frame polls events, steps the runtime, swaps
-// and waits for the next frame.
+// runs the renderer as a runtime system, and per frame steps the runtime (whose input phase
+// drains the window's events), swaps and waits for the next frame.
 #include <functional>
 #include <string>
 

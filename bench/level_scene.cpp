@@ -27,6 +27,7 @@ void EnterLevel(int level) {
     engine::UIScreen::SetDrawableSize({1280.0f, 720.0f});
     game::GameData::CurrentLevel = level;
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
 }
 
 void AddBot(int level) {
@@ -52,6 +53,7 @@ void BM_LoadGameScene(benchmark::State& state) {
     engine::Input::Install(false);
     for (auto _ : state) {
         engine::SceneManager::LoadScene("Game");
+        engine::Runtime::Get().FlushDeferred();
         engine::Runtime::Get().StepFrame(kFrame);  // the first frame starts every component
     }
     engine::Runtime::Reset();

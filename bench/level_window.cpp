@@ -35,6 +35,7 @@ void BM_WindowedLevelFrame(benchmark::State& state) {
         options.onStarted = [] {
             game::GameData::CurrentLevel = 0;
             engine::SceneManager::LoadScene("Game");
+            engine::Runtime::Get().FlushDeferred();
             auto& bot = engine::SceneObject::Create("RidingBot").AddComponent<game::RidingBot>();
             std::vector<std::vector<glm::vec2>> strips;
             if (auto level = game::LevelFile::LoadLevel(0))

@@ -31,7 +31,11 @@ double Percentile(std::vector<double> values, double p) {
 
 void Click(const char* name) {
     for (auto* button : engine::Runtime::Get().FindAll<engine::Button>())
-        if (button->gameObject().name() == name) return button->Click();
+        if (button->gameObject().name() == name) {
+            button->Click();
+            engine::Runtime::Get().FlushDeferred();  // between frames, as a click always was here
+            return;
+        }
 }
 
 engine::AppOptions WindowOptions() {
@@ -82,7 +86,10 @@ MenuRun& Results() {
                 clicked = 0.0;
                 phaseFrame = 0;
                 if (static_cast<int>(r.switches.size()) == rounds) engine::Device::Quit();
-                else engine::SceneManager::LoadScene(1);
+                else {
+                    engine::SceneManager::LoadScene(1);
+                    engine::Runtime::Get().FlushDeferred();
+                }
             }
             if (frame > settle + measured + rounds * 300) engine::Device::Quit();
         };

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,7 @@ int RunChild() {
     options.onStarted = [&] {
         windowReady = MonotonicSeconds();
         engine::SceneManager::LoadScene(0);
+        engine::Runtime::Get().FlushDeferred();
         splashBuilt = MonotonicSeconds();
     };
     double firstFrame = 0.0;

@@ -21,13 +21,12 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kAfterRenderer = 5000;
 
 // Reads the picture after the renderer drew it, before the window shows it.
 class ScreenshotSystem final : public engine::RuntimeSystem {
 public:
     explicit ScreenshotSystem(sim::ScenarioRunner& runner) : _runner(runner) {}
-    void Render() override {
+    void RunPhase(engine::FramePhase) override {
         const std::string& path = _runner.pendingScreenshot();
         if (path.empty()) return;
         engine::Renderer* renderer = engine::AppLoop::renderer();
@@ -71,7 +70,8 @@ int RunWindowed(sim::ScenarioRunner& runner, int width, int height, bool vsync) 
         if (state != sim::ScenarioRunner::State::NeedFrame) engine::Device::Quit();
     };
     options.onStarted = [&] {
-        engine::Runtime::Get().AddSystem(&screenshots, kAfterRenderer);
+        // Added after the renderer, so it runs after it in the render phase.
+        engine::Runtime::Get().AddSystem(&screenshots, {engine::FramePhase::Render});
         step();
     };
     options.onFrameDone = [&](double) { step(); };

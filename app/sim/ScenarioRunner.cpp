@@ -111,6 +111,7 @@ bool ScenarioRunner::Begin(const ScenarioStep& step) {
         std::string name = a.get<std::string>();
         if (engine::SceneManager::BuildIndexOf(name) < 0) return Fail("no scene \"" + name + "\" in the build");
         engine::SceneManager::LoadScene(name);
+        SettleBetweenFrames();
         return true;
     }
     if (verb == "set") {
@@ -222,6 +223,7 @@ bool ScenarioRunner::Continue() {
                             at = canvas->CanvasToScreen(rect->WorldRect().center());
                 engine::PointerInput::Up(held->second, at);
                 HeldPointers().erase(held);
+                SettleBetweenFrames();
             }
             return true;
         }
@@ -258,12 +260,18 @@ bool ScenarioRunner::Pointer(const ScenarioStep& step, bool down, bool up) {
     int64_t id = NextPointerId();
     engine::PointerInput::Down(id, canvas->CanvasToScreen(rect->WorldRect().center()));
     HeldPointers()[name] = id;
+    SettleBetweenFrames();
     if (step.verb == "press") {
         _releaseWidget = name;
         _wait = Wait::Release;
     }
     (void)down;
     return true;
+}
+
+void ScenarioRunner::SettleBetweenFrames() {
+    engine::PointerInput::DispatchQueued();
+    engine::Runtime::Get().FlushDeferred();
 }
 
 bool ScenarioRunner::Key(const ScenarioStep& step, const std::string& name, bool down) {

@@ -37,6 +37,9 @@ private:
     bool Fail(const std::string& message);
     bool Pointer(const ScenarioStep& step, bool down, bool up);
     bool Key(const ScenarioStep& step, const std::string& name, bool down);
+    // Steps run between frames and act at once, as they always have: the pointer events they
+    // submitted reach the UI, and the destroys and loads those ask for are carried out.
+    static void SettleBetweenFrames();
     bool Expect(const nlohmann::json& expected);
     bool BeginDrag(const ScenarioStep& step);
     bool ContinueDrag();

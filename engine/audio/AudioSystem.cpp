@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-// After the renderer, so a frame's Play calls are heard this frame.
-constexpr int kAudioSystemOrder = 900;
-
 std::unique_ptr<AudioSystem>& Instance() {
     static std::unique_ptr<AudioSystem> instance;
     return instance;
@@ -45,7 +42,7 @@ AudioSystem& AudioSystem::Install(Output output) {
             else if ((window && e.window.event == SDL_WINDOWEVENT_RESTORED) || e.type == SDL_APP_DIDENTERFOREGROUND)
                 system->SetPaused(false);
         });
-    Runtime::Get().AddSystem(instance.get(), kAudioSystemOrder);
+    Runtime::Get().AddSystem(instance.get(), {FramePhase::Audio});
     return *instance;
 }
 

@@ -35,7 +35,9 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return _paused; }
 
-    void EndFrame() override;
+    // Last in the frame, so every Play call of the frame is heard this frame.
+    void RunPhase(FramePhase) override { EndFrame(); }
+    void EndFrame();
     void SceneUnloading() override;
 
 private:

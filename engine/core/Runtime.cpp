@@ -1,7 +1,6 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/Log.h"
@@ -17,11 +16,6 @@ double CurrentGameTime() { return Time::time(); }
 double CurrentRealTime() { return Time::Now(); }
 }  // namespace detail
 
-
-namespace {
-constexpr int kMaxPhysicsStepsPerFrame = 8;
-
-}  // namespace
 
 Runtime::Runtime()
     : _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)), _active(std::make_unique<Scene>("", -1)) {}
@@ -56,58 +50,6 @@ void Runtime::Reset() {
     r._typeCache.clear();
     ++r._componentGeneration;
     Time::Reset();
-}
-
-// ---- the frame -----------------------------------------------------------------------------
-
-void Runtime::StepFrame(float unscaledDelta) {
-    _inFrame = true;
-    ++_busy;
-    Time::BeginFrame(unscaledDelta);
-    for (auto& s : std::vector<System>(_systems)) s.system->BeginFrame();
-
-    _accumulator += Time::deltaTime();
-    int steps = 0;
-    while (_accumulator >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
-        MergeAdded();
-        RunPhase(&Component::OnPhysicsStep);
-        for (auto& s : std::vector<System>(_systems)) s.system->FixedStep(Time::fixedDeltaTime);
-        _accumulator -= Time::fixedDeltaTime;
-        ++steps;
-    }
-    if (_accumulator >= Time::fixedDeltaTime) _accumulator = std::fmod(_accumulator, Time::fixedDeltaTime);
-    Time::SetInterpolationAlpha(_accumulator / Time::fixedDeltaTime);
-
-    MergeAdded();
-    RunStarts();
-    RunPhase(&Component::OnFrame);
-    ResumeRoutines(false);
-    RunPhase(&Component::OnLateFrame);
-    for (auto& s : std::vector<System>(_systems)) s.system->Render();
-    ResumeRoutines(true);
-    for (auto& s : std::vector<System>(_systems)) s.system->EndFrame();
-
-    double now = Time::time();
-    for (size_t i = 0; i < _delayed.size();) {
-        if (!*_delayed[i].alive) {
-            _delayed.erase(_delayed.begin() + static_cast<long>(i));
-        } else if (_delayed[i].at <= now) {
-            SceneObject* object = _delayed[i].object;
-            _delayed.erase(_delayed.begin() + static_cast<long>(i));
-            MarkForDestruction(*object);
-        } else {
-            ++i;
-        }
-    }
-    FlushDestructions();
-    --_busy;
-    _inFrame = false;
-    LoadPendingScene();
-}
-
-void Runtime::StepSeconds(float seconds, float frameDelta) {
-    int frames = static_cast<int>(std::ceil(seconds / frameDelta - 1e-4f));
-    for (int i = 0; i < frames; ++i) StepFrame(frameDelta);
 }
 
 void Runtime::MergeAdded() {
@@ -174,7 +116,6 @@ void Runtime::EndBuild() {
         if (batch[i]->_owner->activeInHierarchy()) Awaken(*batch[i]);
     }
     --_busy;
-    FlushIfIdle();
 }
 
 void Runtime::ComponentAttached(Component& c) {
@@ -188,7 +129,6 @@ void Runtime::ComponentAttached(Component& c) {
         ++_busy;
         Awaken(c);
         --_busy;
-        FlushIfIdle();
     }
 }
 
@@ -235,7 +175,6 @@ void Runtime::ObjectActivationChanged(SceneObject& object) {
         }
     }
     --_busy;
-    FlushIfIdle();
 }
 
 void Runtime::ComponentEnabledChanged(Component& c) {
@@ -244,7 +183,6 @@ void Runtime::ComponentEnabledChanged(Component& c) {
     if (c._enabled) Activate(c);
     else Deactivate(c);
     --_busy;
-    FlushIfIdle();
 }
 
 bool Runtime::Qualifies(const Component& c, bool includeInactive) {
@@ -269,10 +207,9 @@ std::vector<SceneObject*> Runtime::FindObjectsWithTag(const std::string& tag) co
 
 // ---- systems and app notifications ---------------------------------------------------------
 
-void Runtime::AddSystem(RuntimeSystem* system, int order) {
+void Runtime::AddSystem(RuntimeSystem* system, std::initializer_list<FramePhase> phases) {
     RemoveSystem(system);
-    _systems.push_back({system, order});
-    std::stable_sort(_systems.begin(), _systems.end(), [](const System& a, const System& b) { return a.order < b.order; });
+    _systems.push_back({system, std::vector<FramePhase>(phases)});
 }
 
 void Runtime::RemoveSystem(RuntimeSystem* system) {
@@ -286,7 +223,6 @@ void Runtime::SendAppPause(bool paused) {
     for (size_t i = 0; i < count; ++i)
         if (!_components[i]->_destroyed && _components[i]->_enabledCalled) _components[i]->OnAppPause(paused);
     --_busy;
-    FlushIfIdle();
 }
 
 void Runtime::SendAppFocus(bool focused) {
@@ -296,7 +232,6 @@ void Runtime::SendAppFocus(bool focused) {
     for (size_t i = 0; i < count; ++i)
         if (!_components[i]->_destroyed && _components[i]->_enabledCalled) _components[i]->OnAppFocus(focused);
     --_busy;
-    FlushIfIdle();
 }
 
 }  // namespace engine

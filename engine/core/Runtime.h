@@ -1,13 +1,7 @@
 #pragma once
-// The runtime owns the scenes and runs the frame. The whole order of one frame is written in
-// StepFrame():
-//   systems' BeginFrame (input)
-//   physics steps from an accumulator (at most 8):  OnPhysicsStep -> systems' FixedStep
-//        (the physics world steps and dispatches triggers)
-//   OnStart for components that have not started
-//   OnFrame -> routines resume -> OnLateFrame
-//   systems' Render
-//   end-of-frame routines resume -> deferred destructions -> pending scene load
+// The runtime owns the scenes and runs the frame. The order of one frame is the phase table in
+// RuntimeFrame.cpp, in the order of FramePhase below.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -21,14 +15,30 @@
 
 namespace engine {
 
-// A platform service that takes part in the frame (input, physics, audio, rendering).
+// The phases of one frame, in the order they run.
+enum class FramePhase {
+    Input,               // window events drained, input edges committed
+    FixedSteps,          // per fixed step (at most 8): OnPhysicsStep, then the physics world steps
+                         // and reports triggers
+    Updates,             // OnStart for components that have not started, OnFrame, routines resume
+    LateUpdates,         // OnLateFrame
+    UIDispatch,          // this frame's pointer events reach the UI
+    EndOfFrameRoutines,  // routines waiting for the end of the frame resume
+    Destruction,         // delayed destroys fall due; every marked object and component goes
+    SceneLoad,           // a pending scene load replaces the scene
+    Render,
+    Audio,
+};
+
+// A platform service that takes part in the frame (input, physics, UI dispatch, rendering,
+// audio). It runs in the phases it was added for; systems of one phase run in the order they
+// were added.
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
-    virtual void BeginFrame() {}
+    virtual void RunPhase(FramePhase phase) {}
+    // Each fixed step, for systems added for FramePhase::FixedSteps.
     virtual void FixedStep(float dt) {}
-    virtual void Render() {}
-    virtual void EndFrame() {}
     // Called when the scenes are about to be replaced, before any object goes.
     virtual void SceneUnloading() {}
 };
@@ -45,7 +55,8 @@ public:
     void StepSeconds(float seconds, float frameDelta = 1.0f / 60.0f);
     bool InFrame() const { return _inFrame; }
 
-    void AddSystem(RuntimeSystem* system, int order = 0);
+    // Adding a system again moves it to the end of its phases, with the phases given now.
+    void AddSystem(RuntimeSystem* system, std::initializer_list<FramePhase> phases);
     void RemoveSystem(RuntimeSystem* system);
 
     // Scenes.
@@ -54,9 +65,26 @@ public:
     void DontDestroyOnLoad(SceneObject& object);
     void RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async);
 
-    // Destruction is deferred to the end of the frame; the object reads as dead at once.
+    // Destruction is deferred to the end of the frame, inside a frame or not; the object reads
+    // as dead at once and its routines stop, but the frame's callbacks still reach it.
     void Destroy(SceneObject& object, float delaySeconds = 0.0f);
     void Destroy(Component& component);
+    // Carries out, now, the destructions and the scene load that wait for the end of the frame:
+    // for tools and tests that change the scene between frames. Does nothing inside a frame or a
+    // build, whose end carries them out anyway.
+    void FlushDeferred();
+    // A scope for tools and tests that change the scene between frames: what it asks for waits
+    // until its end, which flushes as FlushDeferred does.
+    class DeferChanges {
+    public:
+        DeferChanges() { ++Get()._busy; }
+        ~DeferChanges() {
+            --Get()._busy;
+            Get().FlushDeferred();
+        }
+        DeferChanges(const DeferChanges&) = delete;
+        DeferChanges& operator=(const DeferChanges&) = delete;
+    };
 
     // App notifications, from the window.
     void SendAppPause(bool paused);
@@ -81,20 +109,6 @@ public:
     SceneObject* FindObject(const std::string& name) const;  // first active object of that name
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     size_t componentCount() const { return _components.size(); }
-
-    // While a guard lives, destructions and scene loads wait for it to end (or for the end of the
-    // frame), so a chain of callbacks never sees the objects it holds vanish halfway. Input
-    // dispatch outside a frame (tests, tools) uses it.
-    class DeferChanges {
-    public:
-        DeferChanges() { ++Get()._busy; }
-        ~DeferChanges() {
-            --Get()._busy;
-            Get().FlushIfIdle();
-        }
-        DeferChanges(const DeferChanges&) = delete;
-        DeferChanges& operator=(const DeferChanges&) = delete;
-    };
 
     // Building: objects created between BeginBuild and EndBuild are created and enabled together,
     // in execution order, when the outermost EndBuild runs.
@@ -148,8 +162,18 @@ private:
     void DropFinishedRoutines();
     void MarkForDestruction(SceneObject& object);
     void FlushDestructions();
-    void FlushIfIdle();
+    void DestroyDueDelayed();
     void LoadPendingScene();
+    // The frame's phases (RuntimeFrame.cpp).
+    struct PhaseStep { FramePhase phase; void (Runtime::*run)(); };
+    static const PhaseStep kFramePhases[];
+    void RunSystems(FramePhase phase);
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunEndOfFrameRoutines();
+    void RunDestruction();
+    void RunSceneLoad();
     void ReplaceScenes(int buildIndex);
     void ClearScene(Scene& scene);
 
@@ -164,7 +188,7 @@ private:
     std::vector<DelayedDestroy> _delayed;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
-    struct System { RuntimeSystem* system; int order; };
+    struct System { RuntimeSystem* system; std::vector<FramePhase> phases; };
     std::vector<System> _systems;
     int _pendingLoad = -1;
     long _pendingLoadFrame = 0;

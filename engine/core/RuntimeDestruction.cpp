@@ -18,32 +18,52 @@ void Runtime::Destroy(SceneObject& object, float delaySeconds) {
         return;
     }
     MarkForDestruction(object);
-    FlushIfIdle();
 }
 
 void Runtime::Destroy(Component& component) {
     if (component._destroyed) return;
     component._destroyed = true;
     component.MarkDead();
+    StopRoutines(component);
     _componentDestroyQueue.push_back(&component);
-    FlushIfIdle();
 }
 
 void Runtime::MarkForDestruction(SceneObject& object) {
     if (object._markedForDestruction) return;
     object._markedForDestruction = true;
     object.MarkDead();
-    for (auto& c : object._components) c->MarkDead();
+    // Dead from the mark on: no more callbacks, and its routines stop now.
+    for (auto& c : object._components) {
+        c->MarkDead();
+        StopRoutines(*c);
+    }
     _destroyQueue.push_back(&object);
     for (Transform* child : object._transform.children()) MarkForDestruction(child->gameObject());
 }
 
-void Runtime::FlushIfIdle() {
-    if (_busy == 0) {
-        ++_busy;
-        FlushDestructions();
-        --_busy;
-        LoadPendingScene();
+void Runtime::FlushDeferred() {
+    if (_inFrame || _busy > 0) return;
+    ++_busy;
+    FlushDestructions();
+    --_busy;
+    LoadPendingScene();
+    ++_busy;
+    FlushDestructions();
+    --_busy;
+}
+
+void Runtime::DestroyDueDelayed() {
+    const double now = Time::time();
+    for (size_t i = 0; i < _delayed.size();) {
+        if (!*_delayed[i].alive) {
+            _delayed.erase(_delayed.begin() + static_cast<long>(i));
+        } else if (_delayed[i].at <= now) {
+            SceneObject* object = _delayed[i].object;
+            _delayed.erase(_delayed.begin() + static_cast<long>(i));
+            MarkForDestruction(*object);
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -120,7 +140,6 @@ void Runtime::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async)
     _pendingLoadFrame = Time::frameCount();
     _pendingAsync = std::move(async);
     if (_pendingAsync) _pendingAsync->progress = 0.1f;
-    FlushIfIdle();
 }
 
 void Runtime::LoadPendingScene() {
@@ -161,7 +180,6 @@ void Runtime::ReplaceScenes(int buildIndex) {
     if (entry->build) entry->build(*_active);
     EndBuild();
     --_busy;
-    FlushIfIdle();
 }
 
 }  // namespace engine

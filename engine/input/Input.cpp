@@ -7,17 +7,27 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/input/PointerInput.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/EventPump.h"
 
 namespace engine {
 namespace {
 
-// Commits the input edges at the start of every frame, before anything reads them.
+// At the start of every frame: drains the window's events (when there is a window) and commits
+// the input edges, before anything reads them. Later in the frame, after the updates: hands the
+// frame's pointer events to the UI.
 class InputSystem final : public RuntimeSystem {
 public:
     explicit InputSystem(InputState& state) : _state(state) {}
-    void BeginFrame() override { _state.Commit(Time::unscaledDeltaTime()); }
+    void RunPhase(FramePhase phase) override {
+        if (phase == FramePhase::Input) {
+            if (EventPump::windowOpen()) EventPump::Poll();
+            _state.Commit(Time::unscaledDeltaTime());
+        } else if (phase == FramePhase::UIDispatch) {
+            PointerInput::DispatchQueued();
+        }
+    }
 
 private:
     InputState& _state;
@@ -50,9 +60,6 @@ std::set<std::string>& ReportedAxes() {
 
 }  // namespace
 
-// Input runs before every other system: its edges must be in place when the frame starts.
-static constexpr int kInputSystemOrder = -1000;
-
 namespace {
 InputState& State() {
     if (!Installed()) Input::Install(false);
@@ -71,7 +78,7 @@ void Input::Install(bool openDevices) {
     }
     // Re-adding keeps the system registered across Runtime::Reset().
     Runtime::Get().RemoveSystem(installed->system.get());
-    Runtime::Get().AddSystem(installed->system.get(), kInputSystemOrder);
+    Runtime::Get().AddSystem(installed->system.get(), {FramePhase::Input, FramePhase::UIDispatch});
     if (openDevices) installed->source->OpenDevices();
 }
 
@@ -89,6 +96,7 @@ bool Input::installed() {
 
 void Input::Reset() {
     Raw().Clear();
+    PointerInput::DropQueued();
     ReportedAxes().clear();
 }
 

@@ -5,8 +5,11 @@
 //
 // Feed one event per change: Down when a finger touches (or a mouse button goes down), Move while
 // it slides, Up when it lifts. Cancel drops a pointer without a click (window lost focus, the
-// touch was taken by the system). Events are handled at once, in the order they are submitted.
+// touch was taken by the system). Events wait in a queue and reach the UI in the order they were
+// submitted, in the frame's UI dispatch phase: click handlers always run inside a frame, with
+// its time. Tools and tests that work between frames call DispatchQueued themselves.
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -36,6 +39,11 @@ public:
     // The UI event system installs itself here; with no handler events are dropped.
     using Handler = std::function<void(const PointerEvent&)>;
     static void SetHandler(Handler handler);
+
+    // Hands every queued event to the handler, oldest first.
+    static void DispatchQueued();
+    static void DropQueued();
+    static size_t queuedCount();
 };
 
 }  // namespace engine

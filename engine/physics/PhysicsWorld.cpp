@@ -74,7 +74,7 @@ PhysicsWorld& PhysicsWorld::Get() {
     auto& world = Instance();
     if (!world) {
         world.reset(new PhysicsWorld());
-        Runtime::Get().AddSystem(world.get(), 50);
+        Runtime::Get().AddSystem(world.get(), {FramePhase::FixedSteps});
         world->_registeredWithRuntime = true;
         RenderPoses::SetSource(&BodyPoses());
     }

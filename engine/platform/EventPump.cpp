@@ -17,6 +17,7 @@ std::vector<Entry>& Listeners() {
 }
 int g_nextId = 1;
 bool g_quit = false;
+bool g_windowOpen = false;
 }  // namespace
 
 int EventPump::AddListener(Listener listener) {
@@ -38,6 +39,9 @@ void EventPump::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Dispatch(event);
 }
+
+void EventPump::SetWindowOpen(bool open) { g_windowOpen = open; }
+bool EventPump::windowOpen() { return g_windowOpen; }
 
 bool EventPump::quitRequested() { return g_quit; }
 void EventPump::ClearQuitRequest() { g_quit = false; }

@@ -1,7 +1,7 @@
 #pragma once
 // The one place that polls the window system's event queue. Whoever needs window, keyboard,
-// mouse, touch or controller events registers a listener; the windowed app calls Poll() once at
-// the start of each frame. Headless runs never call it.
+// mouse, touch or controller events registers a listener. While a window is open, the input
+// system calls Poll() at the start of each frame, inside it; headless runs never poll.
 #include <functional>
 
 union SDL_Event;
@@ -18,6 +18,9 @@ public:
     static void Poll();
     // For tests and tools: hand one synthetic event to the listeners.
     static void Dispatch(const SDL_Event& event);
+    // Set by the window while it is open: whether there is a queue to poll.
+    static void SetWindowOpen(bool open);
+    static bool windowOpen();
     static bool quitRequested();
     static void ClearQuitRequest();
 };

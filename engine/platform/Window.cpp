@@ -78,10 +78,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     window->_listener = EventPump::AddListener([self](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) self->ToggleFullscreen();
     });
+    EventPump::SetWindowOpen(true);
     return window;
 }
 
 Window::~Window() {
+    EventPump::SetWindowOpen(false);
     if (_listener) EventPump::RemoveListener(_listener);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);

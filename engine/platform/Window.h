@@ -1,6 +1,7 @@
 #pragma once
 // The game's one window: SDL2 with an OpenGL 3.3 core context (GLES 3.0 where desktop GL is
-// missing), resizable, high-DPI aware; F11 toggles desktop fullscreen.
+// missing), resizable, high-DPI aware; F11 toggles desktop fullscreen. While it is open, the
+// frame polls the window system's events.
 #include <memory>
 #include <string>
 

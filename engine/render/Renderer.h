@@ -34,7 +34,8 @@ public:
     void Shutdown();
 
     void SetDrawableSize(int width, int height);
-    void Render() override;
+    void RunPhase(FramePhase) override { Render(); }
+    void Render();
 
     // The finished frame (RGBA8, top row first, opaque); call after Render, before the swap.
     bool ReadFrame(ImageData& out) const;

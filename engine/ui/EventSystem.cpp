@@ -67,7 +67,6 @@ glm::vec2 EventSystem::CanvasPosition(const PointerEvent& event, Canvas* canvas)
 }
 
 void EventSystem::Down(const PointerEvent& event) {
-    Runtime::DeferChanges deferred;  // a click that loads a scene must not pull objects from under later listeners
     // A down for a pointer we think is still down means we missed its up: finish it first.
     if (_pointers.contains(event.pointerId)) Up({event.pointerId, event.position, PointerPhase::Cancel}, true);
     auto hit = CanvasSystem::Get().Raycast(UIScreen::WindowToDrawable(event.position));
@@ -86,7 +85,6 @@ void EventSystem::Down(const PointerEvent& event) {
 }
 
 void EventSystem::Move(const PointerEvent& event) {
-    Runtime::DeferChanges deferred;  // a click that loads a scene must not pull objects from under later listeners
     auto it = _pointers.find(event.pointerId);
     if (it == _pointers.end()) return;
     PointerState& state = it->second;
@@ -105,7 +103,6 @@ void EventSystem::Move(const PointerEvent& event) {
 }
 
 void EventSystem::Up(const PointerEvent& event, bool cancelled) {
-    Runtime::DeferChanges deferred;  // a click that loads a scene must not pull objects from under later listeners
     auto it = _pointers.find(event.pointerId);
     if (it == _pointers.end()) return;
     PointerState state = it->second;

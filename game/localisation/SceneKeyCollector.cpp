@@ -35,6 +35,7 @@ AuthoredKeys CollectBuildListKeys() {
     AuthoredKeys keys;
     for (int index = 0; index < engine::SceneManager::sceneCountInBuild(); ++index) {
         engine::SceneManager::LoadScene(index);
+        engine::Runtime::Get().FlushDeferred();
         CollectSceneKeys(engine::SceneManager::GetActiveScene(), keys);
     }
     CollectSceneKeys(engine::Runtime::Get().persistentScene(), keys);

@@ -140,6 +140,7 @@ RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<Ri
     GameData::CurrentLevel = track.level;
     GameData::CurrentVehicle = track.vehicle;
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();  // the driver below belongs to the new scene
 
     prefix = std::min<long>(prefix, static_cast<long>(track.frames.size()));
     auto& holder = engine::SceneObject::Create("TrackDriver");

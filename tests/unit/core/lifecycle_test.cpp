@@ -53,6 +53,7 @@ TEST_F(Lifecycle, SceneLoadCreatesEveryObjectBeforeAnyStartAndTheBootstrapFirst)
                                      SceneObject::Create("b").AddComponent<Probe>(journal, "b");
                                  }}});
     SceneManager::LoadScene("First");
+    Runtime::Get().FlushDeferred();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
     ASSERT_GE(journal.lines.size(), 6u);

@@ -105,6 +105,7 @@ TEST_F(Routines, ARoutineOnAPersistentObjectSurvivesASceneLoad) {
     SceneManager::SetBuildList({{"A", [](Scene&) { SceneObject::Create("inA"); }},
                                 {"B", [](Scene&) { SceneObject::Create("inB"); }}});
     SceneManager::LoadScene("A");
+    Runtime::Get().FlushDeferred();
     auto& keeper = SceneObject::Create("keeper");
     auto& kept = keeper.AddComponent<Waiter>();
     DontDestroyOnLoad(keeper);
@@ -112,6 +113,7 @@ TEST_F(Routines, ARoutineOnAPersistentObjectSurvivesASceneLoad) {
     auto keptHandle = kept.StartRoutine(kept.WaitGame(0.5f));
     auto localHandle = local.StartRoutine(local.WaitGame(0.5f));
     SceneManager::LoadScene("B");
+    Runtime::Get().FlushDeferred();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "B");
     EXPECT_FALSE(localHandle.IsRunning());
     EXPECT_TRUE(keptHandle.IsRunning());

@@ -29,6 +29,7 @@ public:
 
 TEST_F(Scenes, LoadDuringAFrameReplacesTheSceneAtTheEndOfThatFrame) {
     SceneManager::LoadScene(1);
+    Runtime::Get().FlushDeferred();
     auto& keeper = SceneObject::Create("keeper");
     DontDestroyOnLoad(keeper);
     auto& loader = keeper.AddComponent<Loader>();
@@ -45,6 +46,7 @@ TEST_F(Scenes, LoadDuringAFrameReplacesTheSceneAtTheEndOfThatFrame) {
 
 TEST_F(Scenes, BackgroundLoadReportsDoneOnALaterFrame) {
     SceneManager::LoadScene("MainMenu");
+    Runtime::Get().FlushDeferred();
     auto op = SceneManager::LoadSceneAsync("Game");
     EXPECT_FALSE(op->isDone);
     Frame();
@@ -69,9 +71,12 @@ TEST_F(Scenes, BackgroundLoadReportsDoneOnALaterFrame) {
 
 TEST_F(Scenes, UnknownScenesAreRefusedWithALogLine) {
     SceneManager::LoadScene("MainMenu");
+    Runtime::Get().FlushDeferred();
     Log::ClearCaptured();
     SceneManager::LoadScene("Nowhere");
+    Runtime::Get().FlushDeferred();
     SceneManager::LoadScene(7);
+    Runtime::Get().FlushDeferred();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu");
     EXPECT_TRUE(Log::Contains("Nowhere"));
     EXPECT_TRUE(Log::Contains("build index 7"));
@@ -79,8 +84,10 @@ TEST_F(Scenes, UnknownScenesAreRefusedWithALogLine) {
 
 TEST_F(Scenes, UnloadDisablesAndDestroysTheOldScenesComponents) {
     SceneManager::LoadScene("MainMenu");
+    Runtime::Get().FlushDeferred();
     SceneObject::Create("p").AddComponent<Probe>(journal, "p");
     SceneManager::LoadScene("Game");
+    Runtime::Get().FlushDeferred();
     EXPECT_LT(journal.IndexOf("p.disable"), journal.IndexOf("p.destroy"));
 }
 
@@ -105,6 +112,7 @@ TEST_F(Scenes, TemplatesBuildFreshTreesAtAPose) {
 
 TEST_F(Scenes, ChangesAskedForUnderADeferGuardWaitForItsEnd) {
     SceneManager::LoadScene("MainMenu");
+    Runtime::Get().FlushDeferred();
     auto& o = SceneObject::Create("o");
     Ref<SceneObject> ref = &o;
     {

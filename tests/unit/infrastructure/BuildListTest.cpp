@@ -21,9 +21,11 @@ TEST(BuildListTest, TheGameBuildsSplashThenMainMenuThenGame) {
 TEST(BuildListTest, TheSplashUsesNoServiceAndTheOtherScenesBootstrapTheContainer) {
     game::ResetProcessState();
     engine::SceneManager::LoadScene(0);
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_EQ(game::ManagersContainer::Instance(), nullptr);
     for (const char* scene : {game::GameConstants::GameSceneKey, game::GameConstants::MainMenuSceneKey}) {
         engine::SceneManager::LoadScene(scene);
+        engine::Runtime::Get().FlushDeferred();
         EXPECT_NE(game::ManagersContainer::Instance(), nullptr) << scene;
         EXPECT_EQ(engine::Runtime::Get().FindAll<game::ManagersContainer>(true).size(), 1u) << scene;
     }

@@ -50,9 +50,11 @@ public:
 TEST_F(ManagersContainerTest, TheFirstSceneWithABootstrapCreatesTheContainerAndItsServices) {
     EXPECT_EQ(ManagersContainer::Instance(), nullptr);
     engine::SceneManager::LoadScene("Splash");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_EQ(ManagersContainer::Instance(), nullptr) << "the splash uses no service";
 
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     ASSERT_NE(ManagersContainer::Instance(), nullptr);
     auto& container = ContainerScenes::Container();
     EXPECT_EQ(&container.gameObject().scene(), &engine::Runtime::Get().persistentScene());
@@ -64,6 +66,7 @@ TEST_F(ManagersContainerTest, TheFirstSceneWithABootstrapCreatesTheContainerAndI
 
 TEST_F(ManagersContainerTest, ExactlyOneContainerLivesThroughAnyNumberOfSceneChanges) {
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     ManagersContainer* first = ManagersContainer::Instance();
     auto* data = first->StaticDataManager().DataContainer();
     for (int i = 0; i < 6; ++i) {
@@ -84,13 +87,17 @@ TEST_F(ManagersContainerTest, TheDataAssetIsBuiltOncePerProcess) {
         return game::GameStaticDataContainer::Build();
     });
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_EQ(builds, 1);
 }
 
 TEST_F(ManagersContainerTest, EnteringTheMainMenuClearsTheRecordAndEnteringTheGameKeepsIt) {
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     auto& record = ContainerScenes::Record();
     int raised = 0;
     record.OnCrashCountChange.Subscribe([&] { ++raised; });
@@ -101,6 +108,7 @@ TEST_F(ManagersContainerTest, EnteringTheMainMenuClearsTheRecordAndEnteringTheGa
     record.AddId("Game_a");
 
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_TRUE(record.HasCheckpointBeenSet());
     EXPECT_EQ(record.CurrentCheckpointTimer(), 42.0f);
     EXPECT_EQ(record.TotalCrashes(), 2);
@@ -108,6 +116,7 @@ TEST_F(ManagersContainerTest, EnteringTheMainMenuClearsTheRecordAndEnteringTheGa
     EXPECT_TRUE(record.IdPresent("Game_a"));
 
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_FALSE(record.HasCheckpointBeenSet());
     EXPECT_EQ(record.TotalCrashes(), 0);
     EXPECT_EQ(record.Score(), 0);
@@ -121,11 +130,13 @@ TEST_F(ManagersContainerTest, TheBootstrapRunsBeforeComponentsCreatedEarlierInIt
     bool sawContainer = false;
     scenes.beforeBootstrap = [&] { engine::SceneObject::Create("Settings").AddComponent<EarlyReader>(sawContainer); };
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_TRUE(sawContainer);
 }
 
 TEST_F(ManagersContainerTest, RoutinesOnTheContainerOutliveTheScene) {
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     auto& sceneCounter = engine::SceneObject::Create("SceneCounter").AddComponent<Counter>();
     Counter keeper;  // the routine's body; it only needs the counter to outlive the test
     auto sceneRoutine = sceneCounter.StartRoutine(sceneCounter.Count());
@@ -142,6 +153,7 @@ TEST_F(ManagersContainerTest, RoutinesOnTheContainerOutliveTheScene) {
 
 TEST_F(ManagersContainerTest, AnObjectMarkedToPersistStaysUntilDestroyed) {
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     auto& kept = engine::SceneObject::Create("Kept");
     auto& component = engine::SceneObject::Create("KeptThroughItsComponent").AddComponent<Counter>();
     engine::Ref<engine::SceneObject> keptRef(&kept);
@@ -151,7 +163,9 @@ TEST_F(ManagersContainerTest, AnObjectMarkedToPersistStaysUntilDestroyed) {
     persist.AddPersistOnLoad(component);
 
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     ASSERT_TRUE(keptRef.IsLive());
     EXPECT_TRUE(componentRef.IsLive());
     engine::Destroy(*keptRef);
@@ -161,6 +175,7 @@ TEST_F(ManagersContainerTest, AnObjectMarkedToPersistStaysUntilDestroyed) {
 
 TEST_F(ManagersContainerTest, ASecondContainerRemovesItselfAndCreatesNoServices) {
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     ManagersContainer* first = ManagersContainer::Instance();
     auto& copy = game::MakeManagersContainerTemplate().Instantiate();
     engine::Ref<engine::SceneObject> copyRef(&copy);
@@ -174,6 +189,7 @@ TEST_F(ManagersContainerTest, ASecondContainerRemovesItselfAndCreatesNoServices)
 TEST_F(ManagersContainerTest, WithoutItsDataAssetTheGameStillChangesScenes) {
     engine::DataAssets::Clear();
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_EQ(ContainerScenes::Container().StaticDataManager().DataContainer(), nullptr);
     EXPECT_TRUE(engine::Log::Contains("GameStaticDataContainer"));
     ContainerScenes::Loader().LoadAsync("Game");

@@ -21,6 +21,7 @@ protected:
         scenes.extraGame = [] { engine::SceneObject::Create("Marker").AddComponent<GameSceneMarker>(); };
         scenes.Install();
         engine::SceneManager::LoadScene("MainMenu");
+        engine::Runtime::Get().FlushDeferred();
     }
     void TearDown() override { game::ResetProcessState(); }
 
@@ -34,6 +35,7 @@ TEST_F(SceneLoaderTest, LoadFromThePauseScreenStartsTheNewSceneAtNormalSpeed) {
     ContainerScenes::Step();
     engine::Time::SetTimeScale(0.0f);
     Loader().Load("Game");
+    engine::Runtime::Get().FlushDeferred();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(ContainerScenes::ActiveScene(), "Game");
     EXPECT_EQ(AnyLoadingScreen(), nullptr) << "the screen went with the old scene";

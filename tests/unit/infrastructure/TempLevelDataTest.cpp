@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "game/infrastructure/ProcessState.h"
@@ -73,6 +74,7 @@ TEST(UniqueIdTest, GeneratedIdsNameTheSceneAndCarryAFreshGuid) {
     game::ResetProcessState();
     engine::SceneManager::SetBuildList({{"Game", [](engine::Scene&) {}}});
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     auto& first = engine::SceneObject::Create("Checkpoint1").AddComponent<game::UniqueId>();
     auto& second = engine::SceneObject::Create("Checkpoint2").AddComponent<game::UniqueId>();
     first.GenerateId();

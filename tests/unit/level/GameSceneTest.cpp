@@ -40,6 +40,7 @@ protected:
     void Enter(int level) {
         GameData::CurrentLevel = level;
         engine::SceneManager::LoadScene("Game");
+        engine::Runtime::Get().FlushDeferred();
         Step();
     }
 };
@@ -87,6 +88,7 @@ TEST_F(GameSceneTest, ResumingAtACheckpointStartsTheCountdownFromItsTime) {
     Record().SetCurrentCheckPoint({40.0f, 1.2f, 0.0f});
     Record().SetCheckpointTime(42.5f);
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();
     Step();
     EXPECT_NEAR(TimerController::Agent->MTimer(), 42.5f, 0.05f);
 }

@@ -56,6 +56,7 @@ protected:
         ResetForTest();
         GameData::CurrentLevel = 0;
         engine::SceneManager::LoadScene("Game");
+        engine::Runtime::Get().FlushDeferred();
         Step();
     }
 };

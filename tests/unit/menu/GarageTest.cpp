@@ -32,6 +32,7 @@ protected:
             {"Game", [](engine::Scene&) { Bootstrap(); }},
         });
         engine::SceneManager::LoadScene("MainMenu");
+        engine::Runtime::Get().FlushDeferred();
         Frame();
     }
 
@@ -68,6 +69,7 @@ protected:
     int ShortageWindows() const { return static_cast<int>(engine::Runtime::Get().FindAll<game::NotEnoughCoinsToBuyWindow>().size()); }
     void Reenter() {
         engine::SceneManager::LoadScene("MainMenu");
+        engine::Runtime::Get().FlushDeferred();
         Frame();
     }
 

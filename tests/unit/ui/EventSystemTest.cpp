@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "unit/ui/UITestScene.h"
@@ -16,9 +18,9 @@ protected:
         canvas = &MakeCanvas();
         Runtime::Get().StepFrame(1.0f / 60.0f);
     }
-    void Down(int64_t id, glm::vec2 units) { PointerInput::Down(id, ToWindow(*canvas, units)); }
-    void Move(int64_t id, glm::vec2 units) { PointerInput::Move(id, ToWindow(*canvas, units)); }
-    void Up(int64_t id, glm::vec2 units) { PointerInput::Up(id, ToWindow(*canvas, units)); }
+    void Down(int64_t id, glm::vec2 units) { PointerInput::Down(id, ToWindow(*canvas, units)); PointerInput::DispatchQueued(); }
+    void Move(int64_t id, glm::vec2 units) { PointerInput::Move(id, ToWindow(*canvas, units)); PointerInput::DispatchQueued(); }
+    void Up(int64_t id, glm::vec2 units) { PointerInput::Up(id, ToWindow(*canvas, units)); PointerInput::DispatchQueued(); }
 
     struct Counter {
         int clicks = 0, presses = 0, releases = 0;
@@ -69,6 +71,7 @@ TEST_F(EventSystemTest, MouseIsOneMoreFingerAndCancelReleasesWithoutClick) {
     Down(3, {510, 490});
     EXPECT_EQ(c.presses, 2);
     PointerInput::Cancel(3);
+    PointerInput::DispatchQueued();
     EXPECT_TRUE(a.IsPressed()) << "the mouse still holds it";
     Up(PointerInput::kMousePointerId, {500, 500});
     EXPECT_FALSE(a.IsPressed());
@@ -154,8 +157,55 @@ TEST_F(EventSystemTest, WindowPixelsMapThroughHighDpiAndCanvasScale) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1440.0f / 1080.0f);
     // Canvas (100,100) is drawable (133.3, 1306.7), window (66.7, 653.3).
     PointerInput::Down(1, {66.7f, 653.3f});
+    PointerInput::DispatchQueued();
     EXPECT_TRUE(corner.IsPressed());
     PointerInput::Up(1, {66.7f, 653.3f});
+    PointerInput::DispatchQueued();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A probe that notes, at each frame, how many clicks the button has had by then.
+class ClickWatcher : public Component {
+public:
+    const int* clicks = nullptr;
+    std::vector<int> seenInFrame, seenInLateFrame;
+    void OnFrame() override { seenInFrame.push_back(*clicks); }
+    void OnLateFrame() override { seenInLateFrame.push_back(*clicks); }
+};
+
+TEST(PointerDispatchTest, ClicksReachTheUIInsideTheFrameAfterItsUpdates) {
+    uitest::ResetUI();
+    Input::Install(false);
+    Canvas& canvas = uitest::MakeCanvas();
+    Button& button = uitest::MakeButton("B", canvas.transform(), {500, 500});
+    auto& watcher = SceneObject::Create("watcher").AddComponent<ClickWatcher>();
+    int clicks = 0;
+    bool clickedInFrame = false;
+    long clickFrame = -1;
+    button.onClick.Subscribe([&] {
+        ++clicks;
+        clickedInFrame = Runtime::Get().InFrame();
+        clickFrame = Time::frameCount();
+    });
+    watcher.clicks = &clicks;
+    Runtime::Get().StepFrame(1.0f / 60.0f);
+
+    PointerInput::Down(1, uitest::ToWindow(canvas, {500, 500}));
+    PointerInput::Up(1, uitest::ToWindow(canvas, {500, 500}));
+    EXPECT_EQ(clicks, 0) << "between frames, pointer events wait for the frame";
+    EXPECT_EQ(PointerInput::queuedCount(), 2u);
+    Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(clickedInFrame);
+    EXPECT_EQ(clickFrame, Time::frameCount()) << "with the time of the frame it runs in";
+    EXPECT_EQ(watcher.seenInLateFrame.back(), 0) << "after the frame's late updates";
+    Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(watcher.seenInFrame.back(), 1);
 }
 
 }  // namespace

@@ -46,12 +46,16 @@ TEST_F(ShowcasePanelTest, HoldButtonAndSliderAnswerFingers) {
     panel.holdButton->onRelease.Subscribe([&] { --held; });
     const glm::vec2 hold = CenterOnScreen(*panel.holdButton);
     PointerInput::Down(1, hold);
+    PointerInput::DispatchQueued();
     EXPECT_EQ(held, 1);
     const glm::vec2 slider = CenterOnScreen(*panel.slider);
     PointerInput::Down(2, slider);   // a second finger works the slider meanwhile
+    PointerInput::DispatchQueued();
     EXPECT_NEAR(panel.slider->value(), 0.5f, 0.02f);
     PointerInput::Up(2, slider);
+    PointerInput::DispatchQueued();
     PointerInput::Up(1, hold);
+    PointerInput::DispatchQueued();
     EXPECT_EQ(held, 0);
 }
 

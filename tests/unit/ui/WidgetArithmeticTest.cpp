@@ -60,18 +60,24 @@ TEST_F(WidgetArithmeticTest, SliderFollowsTheFingerAndMovesItsFillAndHandle) {
     float last = -1.0f;
     slider.onValueChanged.Subscribe([&](float v) { last = v; });
     PointerInput::Down(1, canvas->CanvasToScreen({710, 540}));
+    PointerInput::DispatchQueued();
     EXPECT_NEAR(slider.value(), 0.25f, 1e-3f);
     PointerInput::Move(1, canvas->CanvasToScreen({1210, 560}));
+    PointerInput::DispatchQueued();
     EXPECT_NEAR(last, 0.75f, 1e-3f);
     PointerInput::Move(1, canvas->CanvasToScreen({1800, 560}));
+    PointerInput::DispatchQueued();
     EXPECT_FLOAT_EQ(slider.value(), 1.0f) << "dragging past the end clamps";
     PointerInput::Up(1, canvas->CanvasToScreen({1800, 560}));
+    PointerInput::DispatchQueued();
     slider.SetValue(0.5f);
     EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->WorldRect().max.x, 960.0f);
     EXPECT_FLOAT_EQ(handle.GetComponent<RectTransform>()->WorldRect().center().x, 960.0f);
     slider.SetInteractable(false);
     PointerInput::Down(2, canvas->CanvasToScreen({460, 540}));
+    PointerInput::DispatchQueued();
     PointerInput::Up(2, canvas->CanvasToScreen({460, 540}));
+    PointerInput::DispatchQueued();
     EXPECT_FLOAT_EQ(slider.value(), 0.5f) << "a disabled slider ignores fingers";
 }
 
@@ -114,12 +120,15 @@ TEST_F(WidgetArithmeticTest, ScrollDragMovesContentWithinBoundsAndCoastsAfterRel
     scroll.content.Reset(&rect);
     Frame();
     PointerInput::Down(1, canvas->CanvasToScreen({1200, 540}));
+    PointerInput::DispatchQueued();
     for (int i = 1; i <= 10; ++i) {
         now += 1.0 / 60.0;
         PointerInput::Move(1, canvas->CanvasToScreen({1200.0f - 40.0f * i, 540}));
+        PointerInput::DispatchQueued();
     }
     EXPECT_NEAR(rect.WorldRect().min.x, 460 - 400, 1e-3f) << "content follows the finger, none of the way lost";
     PointerInput::Up(1, canvas->CanvasToScreen({800, 540}));
+    PointerInput::DispatchQueued();
     const float released = scroll.horizontalNormalizedPosition();
     EXPECT_LT(scroll.velocity().x, 0.0f);
     for (int i = 0; i < 30; ++i) Frame();
@@ -128,13 +137,16 @@ TEST_F(WidgetArithmeticTest, ScrollDragMovesContentWithinBoundsAndCoastsAfterRel
     EXPECT_EQ(scroll.velocity(), glm::vec2(0.0f)) << "and it comes to rest";
     // A long fling to the right stops at the left end.
     PointerInput::Down(2, canvas->CanvasToScreen({600, 540}));
+    PointerInput::DispatchQueued();
     for (int i = 1; i <= 20; ++i) {
         now += 1.0 / 60.0;
         PointerInput::Move(2, canvas->CanvasToScreen({600.0f + 200.0f * i, 540}));
+        PointerInput::DispatchQueued();
     }
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
     EXPECT_FLOAT_EQ(rect.WorldRect().min.x, 460.0f);
     PointerInput::Up(2, canvas->CanvasToScreen({4600, 540}));
+    PointerInput::DispatchQueued();
     Time::SetRealClock(nullptr);
 }
 
