@@ -20,12 +20,11 @@ namespace engine {
 
 namespace {
 
-// Right after input commits its edges, before any component's frame.
-constexpr int kNavigationSystemOrder = -990;
-
+// Keys and pad buttons that move the focus or press the focused widget are UI input: they act in
+// the frame's UI dispatch phase, beside the pointer events.
 class NavigationSystem final : public RuntimeSystem {
 public:
-    void BeginFrame() override { FocusNavigator::Get().Update(Time::unscaledDeltaTime()); }
+    void RunPhase(FramePhase) override { FocusNavigator::Get().Update(Time::unscaledDeltaTime()); }
 };
 
 NavigationSystem& System() {
@@ -75,7 +74,7 @@ FocusNavigator& FocusNavigator::Get() {
 
 void FocusNavigator::EnsureInstalled() {
     Runtime::Get().RemoveSystem(&System());
-    Runtime::Get().AddSystem(&System(), kNavigationSystemOrder);
+    Runtime::Get().AddSystem(&System(), {FramePhase::UIDispatch});
 }
 
 void FocusNavigator::Reset() {

@@ -49,6 +49,7 @@ protected:
         Localisation::LoadLanguage();
         GameData::CurrentLevel = level;
         engine::SceneManager::LoadScene("Game");
+        engine::Runtime::Get().FlushDeferred();
         Step();
         manager = GameManager::Agent.Get();
         ASSERT_TRUE(manager);

@@ -22,6 +22,7 @@ engine::CanvasRect RectOf(const engine::Transform& t) {
 
 TEST_F(CoinBadgeTest, GrowsWithItsNumberAndKeepsItsCorner) {
     engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().FlushDeferred();
     Frame();
     engine::Text* total = DisplayCurrency::Agent->mCoinsText[0].Get();
     ASSERT_TRUE(total);
