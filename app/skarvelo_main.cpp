@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/device/Device.h"
 #include "app/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
 #if SKARVELO_CHEATS
@@ -18,7 +19,9 @@ constexpr const char* kUsage =
     "  --frames N            quit after N frames (0: run until the window closes)\n"
     "  --screenshot FILE     save the last frame as a PNG (with --frames)\n"
     "  --size WxH            window size, default 1280x720\n"
-    "  --no-vsync            no vsync and no frame limiter (for measuring)\n";
+    "  --no-vsync            no vsync and no frame limiter (for measuring)\n"
+    "  --beside-another-copy run while another copy holds the progress; this run's progress\n"
+    "                        is kept in memory and not saved\n";
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 320 && h >= 240 && w <= 16384 && h <= 16384;
@@ -28,6 +31,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
+    bool besideAnotherCopy = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -49,13 +53,20 @@ int main(int argc, char** argv) {
             if (!v || !ParseSize(v, options.width, options.height)) { std::fputs(kUsage, stderr); return 2; }
         } else if (arg == "--no-vsync") {
             options.vsync = false;
+        } else if (arg == "--beside-another-copy") {
+            besideAnotherCopy = true;
         } else {
             std::fprintf(stderr, "unknown option %s\n%s", arg.c_str(), kUsage);
             return 2;
         }
     }
 
-    game::StartGameProcess();  // the window loop opens the pads and the sound card
+    // The window loop opens the pads and the sound card.
+    if (game::StartGameProcess(besideAnotherCopy) == game::GameStart::AlreadyRunning) {
+        engine::Device::ShowMessage("Skarvelo",
+                                    "Skarvelo is already running. Switch to the open game, or close it and start again.");
+        return 1;
+    }
 #if SKARVELO_CHEATS
     game::cheats::InstallCheats();  // a developer build: the cheat panel in the menu and the levels
 #endif

@@ -2,6 +2,7 @@
 // headless (fixed 1/60 s frames) or in a window, printing each snapshot as one JSON line.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/ui/UIScreen.h"
 #include "game/infrastructure/ProcessState.h"
 #include "sim/ScenarioProgress.h"
@@ -115,6 +117,15 @@ int RunScenario(const std::vector<std::string>& args) {
         return 2;
     }
     // A fresh game: progress in memory unless --data-dir names a folder, never the player's own saves.
+    // Like the game, a run holds its data folder: two runs on one folder would mix their saves.
+    std::unique_ptr<engine::DataFolderLock> folderLock;
+    if (!dataDir.empty()) {
+        folderLock = std::make_unique<engine::DataFolderLock>(dataDir);
+        if (folderLock->state() == engine::DataFolderLock::State::Taken) {
+            std::fprintf(stderr, "error: another run holds the data folder %s\n", dataDir.c_str());
+            return 2;
+        }
+    }
     sim::StartGameState(dataDir);
     engine::Input::Install(windowed);
     sim::ScenarioRunner runner(std::move(*script), windowed, dataDir);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -113,6 +114,11 @@ bool Device::IsSafeUrl(const std::string& url) {
         (lower.rfind("https://", 0) == 0 && url.size() > 8) || (lower.rfind("http://", 0) == 0 && url.size() > 7);
     const bool mail = lower.rfind("mailto:", 0) == 0 && url.size() > 7;
     return web || mail;
+}
+
+void Device::ShowMessage(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "%s: %s\n(no window for this message: %s)\n", title.c_str(), text.c_str(), SDL_GetError());
 }
 
 bool Device::OpenURL(const std::string& url) {

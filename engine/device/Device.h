@@ -20,6 +20,9 @@ public:
 
     // Asks the app to end after this frame (the main loop watches EventPump::quitRequested()).
     static void Quit();
+    // A message in a window of its own, before or without the game's window (stderr when there
+    // is no display); returns when the player closes it.
+    static void ShowMessage(const std::string& title, const std::string& text);
     static bool quitRequested();
 
     static void SetClipboardText(const std::string& text);

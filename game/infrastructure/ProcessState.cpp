@@ -1,5 +1,7 @@
 #include "game/infrastructure/ProcessState.h"
 
+#include <memory>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ExecutionOrder.h"
@@ -11,6 +13,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/DataAssets.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
 #include "engine/ui/CanvasSystem.h"
@@ -52,9 +56,21 @@ void ResetProcessState() {
     engine::Device::Reset();
 }
 
-void StartGameProcess() {
+GameStart StartGameProcess(bool besideAnotherCopy) {
     ResetProcessState();
+    // Held until the process ends; a relaunch of the game state in the same process keeps it.
+    static std::unique_ptr<engine::DataFolderLock> held;
+    if (!held || held->state() != engine::DataFolderLock::State::Held)
+        held = std::make_unique<engine::DataFolderLock>(engine::DataFolder::Path());
+    if (held->state() == engine::DataFolderLock::State::Taken) {
+        held.reset();
+        if (!besideAnotherCopy) return GameStart::AlreadyRunning;
+        engine::Log::Info("Another copy of the game holds " + engine::DataFolder::Path() +
+                          "; this run's progress is kept in memory only");
+        return GameStart::Started;
+    }
     engine::PrefsStore::OpenShared(engine::PrefsStore::DefaultPath());
+    return GameStart::Started;
 }
 
 }  // namespace game

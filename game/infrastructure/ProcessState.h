@@ -7,8 +7,15 @@ namespace game {
 // A class with class-wide state adds its reset here.
 void ResetProcessState();
 
+enum class GameStart {
+    Started,         // the player's progress is open and their data folder held
+    AlreadyRunning,  // another running copy holds the data folder; nothing was opened
+};
+
 // What the game's executable does once at start: a fresh process state, then the player's own
-// progress file (engine::PrefsStore::DefaultPath()).
-void StartGameProcess();
+// progress file (engine::PrefsStore::DefaultPath()) in their data folder, which it holds for the
+// rest of the process so a second copy cannot write over it. With `besideAnotherCopy`, a folder
+// held by another copy is left alone and this run keeps its progress in memory.
+GameStart StartGameProcess(bool besideAnotherCopy = false);
 
 }  // namespace game
