@@ -8,7 +8,8 @@ foreach(name pause_stops_game_time timeout_shows_failure_next_frame settings_fro
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
 endforeach()
 # Whole rides of real levels by the riding bot.
-foreach(name finish_level_0 finish_level_1 finish_level_2 crash_past_checkpoint_resume respawn_offer respawn_declined)
+foreach(name finish_level_0 finish_level_1 finish_level_2 crash_past_checkpoint_resume respawn_offer respawn_declined
+             keyboard_retry_and_pad)
   add_test(NAME scenario.${name} COMMAND skarvelo-sim scenario ${SCENARIO_DIR}/${name}.jsonl)
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario;slow" TIMEOUT 600)
 endforeach()

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBinding.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -121,10 +122,9 @@ bool ScenarioRunner::Begin(const ScenarioStep& step) {
     }
     if (verb == "press" || verb == "hold" || verb == "release") {
         std::string target = a.get<std::string>();
-        if (target.rfind("key:", 0) == 0) {
-            std::string name = target.substr(4);
-            if (verb == "release") return Key(step, name, false);
-            if (!Key(step, name, true)) return false;
+        if (target.rfind("key:", 0) == 0 || target.rfind("pad:", 0) == 0) {
+            if (verb == "release") return Key(step, target, false);
+            if (!Key(step, target, true)) return false;
             if (verb == "press") {
                 _releaseWidget = target;
                 _wait = Wait::Release;
@@ -193,6 +193,11 @@ bool ScenarioRunner::Begin(const ScenarioStep& step) {
         return true;
     }
     if (verb == "drag") return BeginDrag(step);
+    // A game controller plugged in or pulled out.
+    if (verb == "pad") {
+        engine::Input::InjectGamepadConnected(a == "plug");
+        return true;
+    }
     return Fail("unknown step \"" + verb + "\"");
 }
 
@@ -209,8 +214,8 @@ bool ScenarioRunner::Continue() {
             if (--_framesLeft <= 0) return Fail("\"" + _condition + "\" did not happen before the timeout");
             return false;
         case Wait::Release: {
-            if (_releaseWidget.rfind("key:", 0) == 0) {
-                Key(*_running, _releaseWidget.substr(4), false);
+            if (_releaseWidget.rfind("key:", 0) == 0 || _releaseWidget.rfind("pad:", 0) == 0) {
+                Key(*_running, _releaseWidget, false);
                 return true;
             }
             auto held = HeldPointers().find(_releaseWidget);
@@ -221,7 +226,7 @@ bool ScenarioRunner::Continue() {
                     if (auto* rect = widget->GetComponent<engine::RectTransform>())
                         if (auto* canvas = widget->GetComponentInParent<engine::Canvas>())
                             at = canvas->CanvasToScreen(rect->WorldRect().center());
-                engine::PointerInput::Up(held->second, at);
+                engine::Input::InjectTouchUp(int(held->second), at);
                 HeldPointers().erase(held);
                 SettleBetweenFrames();
             }
@@ -258,7 +263,8 @@ bool ScenarioRunner::Pointer(const ScenarioStep& step, bool down, bool up) {
     auto* canvas = widget->GetComponentInParent<engine::Canvas>();
     if (!rect || !canvas) return Fail("\"" + name + "\" is not on a canvas");
     int64_t id = NextPointerId();
-    engine::PointerInput::Down(id, canvas->CanvasToScreen(rect->WorldRect().center()));
+    // Through the input service, as a real finger comes: the game also learns a touch was used.
+    engine::Input::InjectTouchDown(int(id), canvas->CanvasToScreen(rect->WorldRect().center()));
     HeldPointers()[name] = id;
     SettleBetweenFrames();
     if (step.verb == "press") {
@@ -274,7 +280,15 @@ void ScenarioRunner::SettleBetweenFrames() {
     engine::Runtime::Get().FlushDeferred();
 }
 
-bool ScenarioRunner::Key(const ScenarioStep& step, const std::string& name, bool down) {
+bool ScenarioRunner::Key(const ScenarioStep& step, const std::string& target, bool down) {
+    // Pad buttons by number ("pad:3" is Y), in the pad's usual numbering.
+    if (target.rfind("pad:", 0) == 0) {
+        auto binding = engine::InputBinding::Parse(target);
+        if (!binding) return Fail("no pad button \"" + target.substr(4) + "\"");
+        engine::Input::InjectJoystickButton(binding->code, down);
+        return true;
+    }
+    const std::string name = target.substr(4);
     auto key = KeyByName(name);
     if (!key) return Fail("no key named \"" + name + "\"");
     engine::Input::InjectKey(*key, down);

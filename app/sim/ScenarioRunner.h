@@ -36,7 +36,7 @@ private:
     bool Continue();
     bool Fail(const std::string& message);
     bool Pointer(const ScenarioStep& step, bool down, bool up);
-    bool Key(const ScenarioStep& step, const std::string& name, bool down);
+    bool Key(const ScenarioStep& step, const std::string& target, bool down);   // "key:NAME" or "pad:N"
     // Steps run between frames and act at once, as they always have: the pointer events they
     // submitted reach the UI, and the destroys and loads those ask for are carried out.
     static void SettleBetweenFrames();

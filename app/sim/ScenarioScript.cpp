@@ -34,7 +34,7 @@ std::string Check(const ScenarioStep& s) {
         return options({});
     }
     if (s.verb == "press" || s.verb == "hold" || s.verb == "release")
-        return IsWidgetOrKey(a) ? options({}) : "\"" + s.verb + "\" takes a widget name or \"key:NAME\"";
+        return IsWidgetOrKey(a) ? options({}) : "\"" + s.verb + "\" takes a widget name, \"key:NAME\" or \"pad:N\"";
     if (s.verb == "tilt") return a.is_number() || a.is_null() ? options({}) : "\"tilt\" takes a number (g) or null";
     if (s.verb == "advance")
         return a.is_number() && a.get<double>() >= 0 ? options({}) : "\"advance\" takes seconds (a number >= 0)";
@@ -68,6 +68,7 @@ std::string Check(const ScenarioStep& s) {
             return "\"drag\" needs \"to\": a fraction of the slider from 0 to 1";
         return options({"to"});
     }
+    if (s.verb == "pad") return a == "plug" || a == "unplug" ? options({}) : "\"pad\" takes \"plug\" or \"unplug\"";
     return "unknown step \"" + s.verb + "\"";
 }
 
@@ -77,7 +78,7 @@ std::optional<ScenarioScript> ScenarioScript::Parse(const std::string& text, con
                                                     std::string& error) {
     static const std::set<std::string> verbs = {"load", "set", "press", "hold", "release", "tilt", "advance", "frames",
                                                 "until", "bot", "screenshot", "snapshot", "expect",
-                                                "prefs", "clock", "relaunch", "drag"};
+                                                "prefs", "clock", "relaunch", "drag", "pad"};
     ScenarioScript script;
     std::istringstream in(text);
     std::string lineText;

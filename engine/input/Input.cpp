@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/ActionMap.h"
 #include "engine/input/InputState.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/SdlInputSource.h"
@@ -53,6 +54,11 @@ std::unique_ptr<Installation>& Installed() {
 // committed each frame.
 InputState& State();
 
+Input::RumbleRequest& LastRumble() {
+    static Input::RumbleRequest request;
+    return request;
+}
+
 std::set<std::string>& ReportedAxes() {
     static std::set<std::string> names;
     return names;
@@ -97,6 +103,7 @@ bool Input::installed() {
 void Input::Reset() {
     Raw().Clear();
     PointerInput::DropQueued();
+    LastRumble() = {};
     ReportedAxes().clear();
 }
 
@@ -131,6 +138,31 @@ bool Input::GetJoystickButtonDown(int button) {
 }
 bool Input::gamepadConnected() {
     return State().gamepadConnected();
+}
+bool Input::gamepadRemovedThisFrame() {
+    return State().gamepadRemovedThisFrame();
+}
+
+void Input::Rumble(float strength, float seconds) {
+    RumbleRequest& last = LastRumble();
+    last.strength = strength;
+    last.seconds = seconds;
+    ++last.count;
+    if (auto& installed = Installed()) installed->source->Rumble(strength, seconds);
+}
+
+Input::RumbleRequest Input::lastRumble() {
+    return LastRumble();
+}
+
+bool Input::GetAction(const std::string& action) {
+    return ActionMap::Get().Held(State(), action);
+}
+bool Input::GetActionDown(const std::string& action) {
+    return ActionMap::Get().Down(State(), action);
+}
+bool Input::GetActionOnPad(const std::string& action) {
+    return ActionMap::Get().HeldOnPad(State(), action);
 }
 float Input::GetGamepadAxis(GamepadAxis axis) {
     return State().GetGamepadAxis(axis);

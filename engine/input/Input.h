@@ -39,6 +39,16 @@ public:
     static bool GetJoystickButton(int button);
     static bool GetJoystickButtonDown(int button);
     static bool gamepadConnected();
+    // The pad was pulled out since the last frame (a level pauses).
+    static bool gamepadRemovedThisFrame();
+    // Shakes the pad, where it can: `strength` 0..1 for `seconds`. Without a pad, nothing.
+    static void Rumble(float strength, float seconds);
+    // The last rumble asked for (tests: a headless run has no pad to feel it).
+    struct RumbleRequest {
+        float strength = 0.0f, seconds = 0.0f;
+        int count = 0;
+    };
+    static RumbleRequest lastRumble();
     // A stick of the first pad (dead zone applied, y down positive) or a trigger (0..1).
     static float GetGamepadAxis(GamepadAxis axis);
     // Wheel notches turned since the last frame (y positive away from the player).
@@ -59,6 +69,12 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+
+    // Actions of the game's action table (ActionMap), by name: held now, went down this frame.
+    static bool GetAction(const std::string& action);
+    static bool GetActionDown(const std::string& action);
+    // Held through one of the action's pad-button bindings.
+    static bool GetActionOnPad(const std::string& action);
 
     // The device's back key (Escape on desktop).
     static bool backKeyDown() { return GetKeyDown(KeyCode::Escape); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/input/ActionMap.h"
 #include "engine/input/PointerInput.h"
 
 namespace engine {
@@ -21,9 +22,6 @@ float DeadZoned(float value) {
     return std::copysign(std::min(scaled, 1.0f), value);
 }
 
-// d-pad buttons in SDL's order
-constexpr int kDpadUp = 11, kDpadDown = 12, kDpadLeft = 13, kDpadRight = 14;
-
 }  // namespace
 
 void InputState::SetKey(KeyCode key, bool down) {
@@ -36,6 +34,7 @@ void InputState::SetKey(KeyCode key, bool down) {
 }
 
 void InputState::SetGamepadConnected(bool connected) {
+    if (_padConnected && !connected) _pendingPadRemoved = true;
     _padConnected = connected;
     if (connected) return;
     for (int b = 0; b < kGamepadButtonCount; ++b) SetGamepadButton(b, false);
@@ -185,6 +184,7 @@ void InputState::CommitFingers(std::map<int, Finger>& fingers, std::vector<Touch
 
 void InputState::Commit(float dt) {
     _wheel = std::exchange(_pendingWheel, glm::vec2(0.0f));
+    _padRemoved = std::exchange(_pendingPadRemoved, false);
     _down = _pendingDown;
     _up = _pendingUp;
     _held = _liveHeld;
@@ -241,41 +241,16 @@ bool InputState::GetMouseButtonUp(int button) const {
     return button >= 0 && button < int(_mouse.size()) && _mouseUp[button];
 }
 
-float InputState::KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) const {
-    const bool neg = GetKey(negative) || GetKey(negativeAlt);
-    const bool pos = GetKey(positive) || GetKey(positiveAlt);
-    return float(pos) - float(neg);
-}
-
-float InputState::StickAxis(GamepadAxis axis, bool invert) const {
-    const float value = DeadZoned(_padAxes[size_t(axis)]);
-    return invert ? -value : value;
-}
-
 std::optional<float> InputState::GetAxisRaw(const std::string& name) const {
-    float value;
-    if (name == "Horizontal") {
-        value = KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
-        value = Stronger(value, StickAxis(GamepadAxis::LeftX, false));
-        value = Stronger(value, float(_pad[kDpadRight]) - float(_pad[kDpadLeft]));
-    } else if (name == "Vertical") {
-        value = KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
-        value = Stronger(value, StickAxis(GamepadAxis::LeftY, true));  // pads report y down
-        value = Stronger(value, float(_pad[kDpadUp]) - float(_pad[kDpadDown]));
-        // Triggers as throttle and brake, the way racing games lay them out.
-        const float triggers = DeadZoned(_padAxes[size_t(GamepadAxis::TriggerRight)]) -
-                               DeadZoned(_padAxes[size_t(GamepadAxis::TriggerLeft)]);
-        value = Stronger(value, triggers);
-    } else {
-        return std::nullopt;
-    }
-    if (auto it = _axisOverrides.find(name); it != _axisOverrides.end()) value = Stronger(value, it->second);
+    // Which keys, buttons and sticks make an axis is the game's action table.
+    std::optional<float> value = ActionMap::Get().Axis(*this, name);
+    if (!value) return std::nullopt;
+    if (auto it = _axisOverrides.find(name); it != _axisOverrides.end()) *value = Stronger(*value, it->second);
     return value;
 }
 
 float InputState::TiltTarget() const {
-    const float keys = KeyAxis(KeyCode::Q, KeyCode::None, KeyCode::E, KeyCode::None);
-    return Stronger(keys, StickAxis(GamepadAxis::RightX, false));
+    return ActionMap::Get().Axis(*this, kTiltAxis).value_or(0.0f);
 }
 
 }  // namespace engine

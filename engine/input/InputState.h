@@ -22,6 +22,9 @@
 
 namespace engine {
 
+// The axis that tilts the desktop's stand-in phone (defined by the game's action table).
+inline constexpr const char* kTiltAxis = "Tilt";
+
 class InputState {
 public:
     // Reports from devices.
@@ -55,6 +58,8 @@ public:
     bool GetJoystickButtonDown(int button) const;
     bool GetJoystickButtonUp(int button) const;
     bool gamepadConnected() const { return _padConnected; }
+    // The pad was pulled out since the last frame.
+    bool gamepadRemovedThisFrame() const { return _padRemoved; }
     // A stick (dead zone applied, y down positive) or trigger of the pad.
     float GetGamepadAxis(GamepadAxis axis) const;
     // Wheel notches turned since the last frame.
@@ -87,8 +92,6 @@ private:
     };
     static bool Valid(KeyCode key) { return int(key) > 0 && int(key) < kKeyCodeCount; }
     static size_t Index(KeyCode key) { return size_t(key); }
-    float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) const;
-    float StickAxis(GamepadAxis axis, bool invert) const;
     float TiltTarget() const;
     static void CommitFingers(std::map<int, Finger>& fingers, std::vector<Touch>& out);
     bool IsIgnored(int fingerId) const;
@@ -99,6 +102,7 @@ private:
     std::array<bool, kGamepadButtonCount> _livePad{}, _pendingPadDown{}, _pendingPadUp{};
     std::array<float, size_t(GamepadAxis::Count)> _padAxes{};
     bool _padConnected = false;
+    bool _padRemoved = false, _pendingPadRemoved = false;
 
     std::map<int, Finger> _fingers;
     std::vector<int> _ignoredFingers;    // extra fingers while multi-touch is off

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -66,9 +67,21 @@ void SdlInputSource::OpenDevices() {
         return;
     }
     _subsystems = true;
+    OpenFirstController();
+    OpenAccelerometer();
+}
+
+void SdlInputSource::OpenFirstController() {
     for (int i = 0; i < SDL_NumJoysticks() && !_controller; ++i)
         if (SDL_IsGameController(i)) OpenController(i);
-    OpenAccelerometer();
+}
+
+void SdlInputSource::Rumble(float strength, float seconds) {
+    auto* pad = static_cast<SDL_GameController*>(_controller);
+    if (!pad || seconds <= 0.0f) return;
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+    // Pads without motors say so; that is no fault.
+    SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(seconds * 1000.0f));
 }
 
 void SdlInputSource::CloseDevices() {
@@ -192,6 +205,9 @@ void SdlInputSource::HandleController(const SDL_Event& event) {
             _controller = nullptr;
             _controllerId = -1;
             _state.SetGamepadConnected(false);
+            Log::Info("Input: game controller removed");
+            // Another pad still plugged in takes over at once.
+            OpenFirstController();
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {

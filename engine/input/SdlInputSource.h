@@ -16,11 +16,14 @@ public:
     void OpenDevices();
     void CloseDevices();
     void Handle(const SDL_Event& event);
+    // Shakes the open pad if it has motors; nothing otherwise.
+    void Rumble(float strength, float seconds);
 
 private:
     void HandleWindow(const SDL_Event& event);
     void HandleController(const SDL_Event& event);
     void OpenController(int deviceIndex);
+    void OpenFirstController();
     void OpenAccelerometer();
 
     InputState& _state;

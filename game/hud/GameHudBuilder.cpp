@@ -6,9 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GUIManager.h"
+#include "game/hud/TouchControlsVisibility.h"
 #include "game/hud/UiKit.h"
 #include "game/hud/LevelTitle.h"
 #include "engine/ui/RectMirror.h"
@@ -105,6 +107,20 @@ GameHud GameHudBuilder::Build(engine::Transform& canvas) {
     // Usable only once the bike is wedged (the stuck detector decides that).
     stuck.SetInteractable(false);
     hud.stuckButton = &stuck.gameObject();
+
+    // Keyboard and gamepad players: a clean HUD, and the unstick button named by its key.
+    auto& visibility = root.AddComponent<TouchControlsVisibility>();
+    // Opacity groups rather than the panels' active flags, which the control mode owns.
+    for (engine::SceneObject* panel : {&buttons, &tilt})
+        visibility.TouchPanels.emplace_back(&panel->AddComponent<engine::CanvasGroup>());
+    visibility.Hud.Reset(&manager);
+    visibility.StuckButton.Reset(&stuck);
+    visibility.StuckGroup.Reset(&stuck.gameObject().AddComponent<engine::CanvasGroup>());
+    engine::Image& hint = Panel(stuck.transform(), "KeyHint", Anchor::Left, {-60, 0}, {100, 100}, Colours::Panel);
+    hint.raycastTarget = false;
+    visibility.StuckKeyText.Reset(&ValueLabel(hint.transform(), "Key", "U", Anchor::Centre, {0, 0}, {90, 80}, 48, Colours::Gold));
+    visibility.StuckKeyHint.Reset(&hint.gameObject());
+    hint.gameObject().SetActive(false);
     return hud;
 }
 

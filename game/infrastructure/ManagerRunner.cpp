@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/persistence/ControlBindings.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ void ManagerRunner::OnCreate() {
             return;
         }
         container->Construct();
+        // The player's own keys, once per process, now that the store is open.
+        ControlBindings::LoadStored();
     }
     container->SceneLoaded();
 }

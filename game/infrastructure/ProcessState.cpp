@@ -23,6 +23,7 @@
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
+#include "game/persistence/ControlBindings.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
@@ -35,6 +36,7 @@ void ResetProcessState() {
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
     engine::Input::Reset();
+    ControlBindings::Install();
     engine::AudioSystem::Get().ResetState();
     engine::AudioMixer::ClearLoaded();
     engine::RenderSettings::Reset();

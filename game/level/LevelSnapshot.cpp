@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/SceneManager.h"
@@ -114,10 +116,22 @@ json LevelSnapshot::Facts() {
     facts["vehicle"] = GameData::CurrentVehicle;
     facts["coins"] = GameData::GetTotalCoins();
     facts["menu"] = MenuSnapshot::Facts();
-    // Keyboard and gamepad: the control with the focus ("" when none).
+    // Keyboard and gamepad: the control with the focus ("" when none), the HUD's touch buttons
+    // (shown to touch players only), the unstick key hint, the pad and its rumbles.
     {
         engine::Selectable* focus = engine::FocusNavigator::Get().focused();
         facts["focus"] = focus ? focus->gameObject().name() : std::string();
+        facts["padConnected"] = engine::Input::gamepadConnected();
+        facts["rumbles"] = engine::Input::lastRumble().count;
+        if (GUIManager* hud = GUIManager::Agent.Get(); hud && hud->InputButtons) {
+            auto* group = hud->InputButtons->GetComponent<engine::CanvasGroup>();
+            facts["touchButtons"] = hud->InputButtons->activeInHierarchy() && (!group || group->alpha > 0.0f);
+            engine::Transform* hint = nullptr;
+            if (auto* stuck = engine::Runtime::Get().FindObject("StuckButton")) hint = stuck->transform().Find("KeyHint");
+            facts["unstickKey"] = hint && hint->gameObject().activeInHierarchy()
+                                      ? hint->gameObject().GetComponentInChildren<engine::Text>()->text()
+                                      : std::string();
+        }
     }
     json unlocked = json::array();
     for (int i = 0; i < GameConstants::MaxLevelCount; ++i)

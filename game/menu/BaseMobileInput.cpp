@@ -2,12 +2,18 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/persistence/ControlBindings.h"
 
 namespace game {
 
 void BaseMobileInput::OnFrame() {
-    // The pad's B is the back key while a panel has the focus (while riding it brakes).
-    if (engine::Input::backKeyDown() || engine::FocusNavigator::Get().backRequested()) OnClickBack();
+    const auto& navigator = engine::FocusNavigator::Get();
+    // A rebinding screen waiting for a key has the keys to itself (Escape cancels there).
+    if (navigator.suspended()) return;
+    // The pad's B is the back key while a panel has the focus (while riding it brakes); the
+    // action table adds its own keys and the pad's Start.
+    if (engine::Input::backKeyDown() || engine::Input::GetActionDown(GameActions::Back) || navigator.backRequested())
+        OnClickBack();
 }
 
 bool BaseMobileInput::IsEnable(std::span<const WindowRef> objects) {

@@ -49,6 +49,12 @@ inline constexpr std::string_view AppOpen = "AppOpen";
 inline constexpr std::string_view TargetHUD = "TargetHUD";
 inline constexpr std::string_view SessionsCount = "SessionsCount";
 inline constexpr std::string_view PlayDate = "PlayDate";
+// Desktop controls: an action's keys and pad button ("ControlBinding_" + its row in the
+// action table, as text; missing: the defaults), and the tilt calibration.
+inline constexpr std::string_view ControlBinding = "ControlBinding_";
+inline constexpr std::string_view TiltNeutral = "TiltNeutral";
+inline constexpr std::string_view TiltSensitivity = "TiltSensitivity";
+inline constexpr std::string_view TiltDeadZone = "TiltDeadZone";
 
 // "LevelStatus_" + 3 -> "LevelStatus_3".
 std::string Indexed(std::string_view prefix, int index);
@@ -93,6 +99,11 @@ inline constexpr std::array Table = {
     String(TargetHUD, "Menu"),
     Int(SessionsCount, 0),
     NoDefault(PlayDate, PrefsType::String),
+    // Desktop controls.
+    PrefsKey{ControlBinding, PrefsType::String, true, 0, 0.0f, {}, false},
+    Float(TiltNeutral, 0.0f),
+    Float(TiltSensitivity, 1.0f),
+    Float(TiltDeadZone, 0.07f),
 };
 
 // The table's row for `key`, at compile time: a key missing from the table does not compile.

@@ -19,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/ManagersContainer.h"
+#include "game/persistence/ControlBindings.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/TimerController.h"
@@ -110,8 +111,9 @@ void Motorcycle_Controller::ReadInput(float dt) {
     MotorcycleInputSources sources;
     sources.horizontal = engine::Input::GetAxisRaw("Horizontal");
     sources.vertical = engine::Input::GetAxisRaw("Vertical");
-    sources.joystickButton1 = engine::Input::GetJoystickButton(1);
-    sources.joystickButton2 = engine::Input::GetJoystickButton(2);
+    // "Joystick buttons 1 and 2" are the pad buttons the action table gives brake and throttle.
+    sources.joystickButton1 = engine::Input::GetActionOnPad(GameActions::Brake);
+    sources.joystickButton2 = engine::Input::GetActionOnPad(GameActions::Throttle);
     if (GUIManager* hud = GUIManager::Agent.Get()) {
         sources.throttleTouched = hud->ThrottleTouched;
         sources.brakeTouched = hud->BrakeTouched;
@@ -157,6 +159,8 @@ void Motorcycle_Controller::PointCameraAt(engine::Transform* target) {
 
 void Motorcycle_Controller::ProcessCrash() {
     if (Happened.HasSubscribers()) Happened.Raise();
+    // A pad player feels the crash.
+    engine::Input::Rumble(0.8f, 0.35f);
     if (leftHand) PointCameraAt(&leftHand->transform());
     engine::Ref<engine::Component> joints[] = {leftHand, rightHand, leftFoot, rightFoot, hips};
     for (auto& joint : joints)

@@ -28,6 +28,7 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
+#include "game/level/LevelShortcuts.h"
 #include "game/menu/GameSceneMobileInput.h"
 #include "game/menu/look/MenuSounds.h"
 #include "game/persistence/GameConstants.h"
@@ -173,6 +174,10 @@ void BuildGameScene(engine::Scene&) {
     auto& stuckHolder = hud.stuckButton->AddComponent<PlayerStuckButton>();
     stuckHolder.SetStuckButton(hud.stuckButton->GetComponent<engine::Button>());
     vehicles.StuckButton.Reset(&stuckHolder);
+
+    // Keyboard and gamepad: retry, unstick, and the pause when the pad is pulled out.
+    auto& shortcuts = engine::SceneObject::Create("LevelShortcuts").AddComponent<LevelShortcuts>();
+    shortcuts.StuckButton.Reset(hud.stuckButton->GetComponent<engine::Button>());
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/EventPump.h"
@@ -18,6 +19,24 @@ using engine::KeyCode;
 
 namespace {
 
+// The engine knows actions only by name: a small table of the kind the game hands it.
+void DefineTestActions() {
+    using engine::AnalogSource;
+    using engine::GamepadAxis;
+    using engine::InputBinding;
+    auto& map = engine::ActionMap::Get();
+    map.Clear();
+    map.Define("Left", {InputBinding::Key(KeyCode::LeftArrow), InputBinding::Key(KeyCode::A), InputBinding::Pad(13)});
+    map.Define("Right", {InputBinding::Key(KeyCode::RightArrow), InputBinding::Key(KeyCode::D), InputBinding::Pad(14)});
+    map.Define("Up", {InputBinding::Key(KeyCode::UpArrow), InputBinding::Key(KeyCode::W), InputBinding::Pad(0)});
+    map.Define("Down", {InputBinding::Key(KeyCode::DownArrow), InputBinding::Key(KeyCode::S), InputBinding::Pad(1)});
+    map.Define("TiltLeft", {InputBinding::Key(KeyCode::Q)});
+    map.Define("TiltRight", {InputBinding::Key(KeyCode::E)});
+    map.DefineAxis("Horizontal", "Left", "Right", {{GamepadAxis::LeftX, 1.0f}});
+    map.DefineAxis("Vertical", "Down", "Up", {{GamepadAxis::LeftY, -1.0f}});
+    map.DefineAxis(engine::kTiltAxis, "TiltLeft", "TiltRight", {{GamepadAxis::RightX, 1.0f}});
+}
+
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,6 +45,7 @@ protected:
         Input::Reset();
         Input::SetMultiTouchEnabled(true);
         engine::Log::ClearCaptured();
+        DefineTestActions();
     }
     void TearDown() override {
         engine::PointerInput::SetHandler(nullptr);
@@ -317,6 +337,7 @@ TEST(InputWithoutInstall, HeadlessRunsGetTheirEdgesWithoutSettingUpInput) {
     engine::Runtime::Reset();
     Input::Uninstall();
     Input::Reset();
+    DefineTestActions();
     Input::InjectKey(KeyCode::W, true);
     engine::Runtime::Get().StepFrame(1.0f / 60.0f);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));

@@ -8,8 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/persistence/ControlBindings.h"
 #include "game/level/GameManager.h"
 #include "game/riding/Motorcycle_Controller.h"
 #include "game/riding/PlayerMarker.h"
@@ -66,11 +68,15 @@ protected:
         vehicle = TestVehicle::Build({10.0f, 2.0f, 0.0f}, *holder);
     }
     void TearDown() override {
-        engine::Input::InjectJoystickButton(1, false);
-        engine::Input::InjectJoystickButton(2, false);
+        Throttle(false);
+        Brake(false);
     }
-    void Throttle(bool on) { engine::Input::InjectJoystickButton(2, on); }
-    void Brake(bool on) { engine::Input::InjectJoystickButton(1, on); }
+    // The pad buttons the action table gives throttle and brake.
+    static int PadButton(const char* action) {
+        return engine::ActionMap::Get().Bindings(action)[game::ControlBindings::PadSlot].code;
+    }
+    void Throttle(bool on) { engine::Input::InjectJoystickButton(PadButton(game::GameActions::Throttle), on); }
+    void Brake(bool on) { engine::Input::InjectJoystickButton(PadButton(game::GameActions::Brake), on); }
 
     FlowScene flow;
     engine::Button* button = nullptr;
