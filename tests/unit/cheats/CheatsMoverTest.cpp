@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/cheats/Cheats.h"
 #include "game/cheats/CheatsImmunity.h"
 #include "game/cheats/CheatsInputButton.h"
 #include "game/cheats/CheatsMover.h"
@@ -124,6 +125,35 @@ TEST_F(CheatsMoverTest, TheSliderSetsTheCameraDistanceAndItsText) {
     ASSERT_NE(next, nullptr);
     EXPECT_FLOAT_EQ(next->_cameraDistanceSlider->value(), 12.5f) << "the next mover shows the kept value";
     EXPECT_EQ(next->_cameraDistanceText->text(), "12.5");
+}
+
+}  // namespace
+
+namespace {
+
+// A level scene without a player: the mover waits for one and freezes nothing meanwhile.
+class CheatsMoverSearchTest : public cheats_testing::CheatsFixture {};
+
+TEST_F(CheatsMoverSearchTest, WithoutAPlayerTheMoverKeepsLookingAndItsSliderStillWorks) {
+    engine::SceneManager::SetBuildList({{"Game", [](engine::Scene&) { game::cheats::AddCheatsToScene(); }}});
+    engine::SceneManager::LoadScene("Game");
+    Frames();
+    Click("CheatsFreeMoveButton");
+    Frames(10);
+    auto* mover = engine::FindFirstObjectOfType<CheatsMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FALSE(mover->_playerMarker);
+    mover->_cameraDistanceSlider->SetValue(4.0f);
+    EXPECT_FLOAT_EQ(game::cheats::Cheats::Instance()->DistanceCamera(), 4.0f);
+    EXPECT_EQ(mover->_cameraDistanceText->text(), "4");
+
+    // A player that turns up later is found at the next frame and frozen.
+    auto& player = engine::SceneObject::Create("Player");
+    player.AddComponent<game::PlayerMarker>();
+    auto& body = engine::SceneObject::Create("Body", &player.transform()).AddComponent<engine::Rigidbody>();
+    Frames(2);
+    EXPECT_EQ(mover->_playerMarker.Get(), player.GetComponent<game::PlayerMarker>());
+    EXPECT_TRUE(body.isKinematic());
 }
 
 }  // namespace
