@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,32 +11,17 @@
 #include "engine/store/PrefsStore.h"
 #include "game/cheats/CheatsWindow.h"
 #include "game/persistence/PrefsKeys.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-class TempStoreFolder {
-public:
-    TempStoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skarvelo-bench-XXXXXX").string();
-        _path = mkdtemp(pattern.data()) ? pattern : "/tmp";
-    }
-    ~TempStoreFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::string Db() const { return (_path / "prefs.db").string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
 void BM_CheatSweepsOneCommitEach(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    TempStoreFolder folder;
-    engine::PrefsStore::OpenShared(folder.Db());
+    testing_support::TempFolder folder;
+    engine::PrefsStore::OpenShared(folder.File("prefs.db"));
     game::cheats::CheatsWindow window;
     for (auto _ : state) {
         window.UnLockAllLevels();
@@ -50,8 +33,8 @@ BENCHMARK(BM_CheatSweepsOneCommitEach)->Unit(benchmark::kMillisecond)->ComputeSt
 
 void BM_SameSweepsKeyByKey(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    TempStoreFolder folder;
-    engine::PrefsStore::OpenShared(folder.Db());
+    testing_support::TempFolder folder;
+    engine::PrefsStore::OpenShared(folder.File("prefs.db"));
     engine::PrefsStore& store = engine::PrefsStore::Shared();
     for (auto _ : state) {
         for (int level = 1; level < game::cheats::CheatsWindow::LevelCount; ++level)

@@ -54,6 +54,18 @@ void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {
                                                        {{0.5f, 0.5f}, {300.0f, SliderRow}, {140.0f, 60.0f}}, 36.0f));
 }
 
+// A button that carries the cheat `Cheat` and runs `action` on each click.
+template <class Cheat>
+engine::Template ActionButton(const char* templateName, const char* objectName, const char* caption,
+                              void (Cheat::*action)()) {
+    return engine::Template(templateName, [=](engine::Transform* parent) -> engine::SceneObject& {
+        engine::Button& button = look::Button(*parent, objectName, caption, {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
+        auto& cheat = button.gameObject().AddComponent<Cheat>();
+        button.onClick.Subscribe(&cheat, action);
+        return button.gameObject();
+    });
+}
+
 }  // namespace
 
 engine::Template SwitchMoveButton() {
@@ -65,21 +77,13 @@ engine::Template SwitchMoveButton() {
 }
 
 engine::Template CleanTryCount() {
-    return engine::Template("CheatsCleanTryCount", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsCleanTryCountButton", "Clean try count", {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
-        auto& cheat = button.gameObject().AddComponent<CheatsCleanTryCount>();
-        button.onClick.Subscribe(&cheat, &CheatsCleanTryCount::CleanTryCount);
-        return button.gameObject();
-    });
+    return ActionButton<CheatsCleanTryCount>("CheatsCleanTryCount", "CheatsCleanTryCountButton", "Clean try count",
+                                             &CheatsCleanTryCount::CleanTryCount);
 }
 
 engine::Template IncrementCrushCount() {
-    return engine::Template("CheatsIncrementCrushCount", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsAddCrashesButton", "+99 crashes", {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
-        auto& cheat = button.gameObject().AddComponent<CheatsIncrementCrushCount>();
-        button.onClick.Subscribe(&cheat, &CheatsIncrementCrushCount::Increment);
-        return button.gameObject();
-    });
+    return ActionButton<CheatsIncrementCrushCount>("CheatsIncrementCrushCount", "CheatsAddCrashesButton", "+99 crashes",
+                                                   &CheatsIncrementCrushCount::Increment);
 }
 
 engine::Template TeleportPlayer() {
