@@ -137,7 +137,7 @@ class CheatsMoverSearchTest : public cheats_testing::CheatsFixture {};
 TEST_F(CheatsMoverSearchTest, WithoutAPlayerTheMoverKeepsLookingAndItsSliderStillWorks) {
     engine::SceneManager::SetBuildList({{"Game", [](engine::Scene&) { game::cheats::AddCheatsToScene(); }}});
     engine::SceneManager::LoadScene("Game");
-    Frames();
+    Frames(2);  // loaded at the end of the first, started in the second
     Click("CheatsFreeMoveButton");
     Frames(10);
     auto* mover = engine::FindFirstObjectOfType<CheatsMover>();
