@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/infrastructure/ProcessState.h"
+#include "game/persistence/SaveCheck.h"
 
 namespace sim {
 
@@ -74,6 +75,7 @@ void StartGameState(const std::string& dataDir) {
     if (dataDir.empty()) return;
     engine::DataFolder::Use(dataDir);
     engine::PrefsStore::OpenShared(engine::PrefsStore::DefaultPath());
+    game::SaveCheck::Run();
 }
 
 std::string CheckPrefsStep(const json& a) {

@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <optional>
 #include <filesystem>
 
 #include "engine/store/PrefsStoreFiles.h"
@@ -63,6 +66,23 @@ std::string FileUri(const std::string& path) {
         }
     }
     return uri;
+}
+
+// A row as the game wrote it, or as another program left it: a value whose kind disagrees with
+// its type (text under an int) is kept as what it is, for the game's check of the save to mend;
+// an integer too wide for 32 bits saturates rather than wrapping to some other number.
+std::optional<PrefsValue> ReadValue(sqlite3_stmt* row, int type) {
+    const int kind = sqlite3_column_type(row, 2);
+    if (kind == SQLITE_NULL || type < kInt || type > kString) return std::nullopt;
+    if (kind == SQLITE_TEXT || kind == SQLITE_BLOB || type == kString) {
+        if (type != kString && kind == SQLITE_BLOB) return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        return PrefsValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+    }
+    // A fraction under an int stays a fraction, for the check to see.
+    if (type == kFloat || kind == SQLITE_FLOAT) return PrefsValue(static_cast<float>(sqlite3_column_double(row, 2)));
+    sqlite3_int64 wide = sqlite3_column_int64(row, 2);
+    return PrefsValue(static_cast<int32_t>(std::clamp<sqlite3_int64>(wide, INT32_MIN, INT32_MAX)));
 }
 
 }  // namespace
@@ -180,21 +200,11 @@ bool PrefsDatabase::LoadRows(PrefsMap& into, int& skipped) {
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        switch (sqlite3_column_int(select, 1)) {
-            case kInt:
-                into[key] = static_cast<int32_t>(sqlite3_column_int(select, 2));
-                break;
-            case kFloat:
-                into[key] = static_cast<float>(sqlite3_column_double(select, 2));
-                break;
-            case kString: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-                into[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
-                break;
-            }
-            default:
-                ++skipped;
-                break;
+        std::optional<PrefsValue> value = ReadValue(select, sqlite3_column_int(select, 1));
+        if (value) {
+            into[key] = std::move(*value);
+        } else {
+            ++skipped;
         }
     }
     sqlite3_finalize(select);

@@ -61,6 +61,8 @@ public:
 
     // True whatever the type stored under the key.
     bool HasKey(std::string_view key) const;
+    // The value as stored, of whatever type, or null: for checking a save, not for play.
+    const PrefsValue* Raw(std::string_view key) const { return Find(key); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

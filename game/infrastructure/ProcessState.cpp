@@ -25,6 +25,7 @@
 #include "game/localisation/Localisation.h"
 #include "game/persistence/ControlBindings.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SaveCheck.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
 
@@ -72,6 +73,7 @@ GameStart StartGameProcess(bool besideAnotherCopy) {
         return GameStart::Started;
     }
     engine::PrefsStore::OpenShared(engine::PrefsStore::DefaultPath());
+    SaveCheck::Run();
     return GameStart::Started;
 }
 

@@ -14,9 +14,15 @@ public:
 
     // `storedClaim` is the stored text, or none when nothing was ever claimed.
     bool IsAvailable(const std::optional<std::string>& storedClaim, double now, const std::string& culture);
+    // The same with the claim's invariant time too; a readable invariant time wins.
+    bool IsAvailable(const std::optional<std::string>& storedClaim, const std::optional<std::string>& invariantClaim,
+                     double now, const std::string& culture);
 
     // The text to store for a claim made at `now`.
     static std::string ClaimText(double now, const std::string& culture);
+    // The claim time in UTC, ISO 8601 ("2026-03-01T10:00:00Z"), and back.
+    static std::string InvariantText(double now);
+    static std::optional<double> ReadInvariant(const std::string& text);
 
 private:
     std::optional<double> ReadClaim(const std::string& text, const std::string& culture);

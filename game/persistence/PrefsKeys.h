@@ -55,6 +55,9 @@ inline constexpr std::string_view ControlBinding = "ControlBinding_";
 inline constexpr std::string_view TiltNeutral = "TiltNeutral";
 inline constexpr std::string_view TiltSensitivity = "TiltSensitivity";
 inline constexpr std::string_view TiltDeadZone = "TiltDeadZone";
+// The daily claim's time again, in a form no culture changes (UTC, ISO 8601); it wins over
+// "PlayDate" when present, so switching the language cannot make a claim unreadable.
+inline constexpr std::string_view PlayDateUtc = "PlayDateUtc";
 
 // "LevelStatus_" + 3 -> "LevelStatus_3".
 std::string Indexed(std::string_view prefix, int index);
@@ -104,6 +107,7 @@ inline constexpr std::array Table = {
     Float(TiltNeutral, 0.0f),
     Float(TiltSensitivity, 1.0f),
     Float(TiltDeadZone, 0.07f),
+    NoDefault(PlayDateUtc, PrefsType::String),
 };
 
 // The table's row for `key`, at compile time: a key missing from the table does not compile.

@@ -46,6 +46,27 @@ TEST_F(DailyRewardButtonTest, ClaimWaitsADayAndTheButtonFreesItselfWhileTheMenuI
     EXPECT_TRUE(Available());
 }
 
+// German writes a two-digit year: a claim read back under another culture used to be unreadable
+// or a century off, so switching the language freed the reward again.
+TEST_F(DailyRewardButtonTest, SwitchingTheLanguageAfterAClaimDoesNotFreeTheReward) {
+    engine::Culture::SetCurrent("de_DE");
+    reward->giveCoins();
+    EXPECT_EQ(engine::PrefsStore::Shared().GetString("PlayDateUtc"), "2026-12-23T04:26:40Z");
+    EXPECT_TRUE(engine::PrefsStore::Shared().HasKey("PlayDate")) << "the culture's text is still written";
+    for (const char* culture : {"en_US", "ar_SA", "de_DE", "ru_RU"}) {
+        engine::Culture::SetCurrent(culture);
+        now = Start + 2 * Hour;
+        EXPECT_FALSE(Available()) << culture;
+        now = Start + 24 * Hour;
+        EXPECT_TRUE(Available()) << culture;
+    }
+    // A save from before the invariant time still reads its culture's text.
+    engine::PrefsStore::Shared().DeleteKey("PlayDateUtc");
+    engine::Culture::SetCurrent("de_DE");
+    now = Start + 2 * Hour;
+    EXPECT_FALSE(Available());
+}
+
 TEST_F(DailyRewardButtonTest, UnreadableClaimLeavesTheRewardAvailableAndTheNextClaimMends) {
     engine::PrefsStore::Shared().SetString("PlayDate", "31.02.2026 25:61:00");
     for (int i = 0; i < 30; ++i) EXPECT_TRUE(Available());
