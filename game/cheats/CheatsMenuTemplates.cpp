@@ -66,7 +66,7 @@ engine::Template Window() {
         engine::Button* first = nullptr;
         for (const WindowAction& action : Actions) {
             const int column = index % 2, row = index / 2;
-            const glm::vec2 at{column == 0 ? -235.0f : 235.0f, 230.0f - row * 120.0f};
+            const glm::vec2 at{column == 0 ? -235.0f : 235.0f, 200.0f - row * 120.0f};
             engine::Button& button = look::Button(panel, action.name, action.caption, {{0.5f, 0.5f}, at, {440.0f, 96.0f}});
             auto run = action.run;
             button.onClick.Subscribe([&window, run] { run(window); });
