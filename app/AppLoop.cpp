@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UIScreen.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,14 @@ Renderer* g_renderer = nullptr;
 double Seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The UI's idea of the screen follows the window at once: a click that arrives right after a
+// resize or a fullscreen toggle, in the same batch of events, lands where the player sees it.
+void FollowWindowSize(const Window& window) {
+    const glm::ivec2 drawable = window.drawableSize(), size = window.size();
+    UIScreen::SetDrawableSize(glm::vec2(drawable));
+    UIScreen::SetWindowSize(glm::vec2(size));
 }
 
 bool SaveScreenshot(const Renderer& renderer, const std::string& path) {
@@ -63,6 +72,13 @@ int AppLoop::Run(const AppOptions& options) {
     if (!renderer.Initialize(rs)) return 3;
     g_window = window.get();
     g_renderer = &renderer;
+    FollowWindowSize(*window);
+    Window* shown = window.get();
+    const int sizeListener = EventPump::AddListener([shown](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            FollowWindowSize(*shown);
+    });
     Runtime::Get().AddSystem(&renderer, {FramePhase::Render});
     // With a window come the pads, the motion sensor and, when wanted, the sound card.
     Input::Install(true);
@@ -94,6 +110,7 @@ int AppLoop::Run(const AppOptions& options) {
         if (options.onFrameDone) options.onFrameDone(Seconds() - start);
     }
 
+    EventPump::RemoveListener(sizeListener);
     Runtime::Get().RemoveSystem(&renderer);
     renderer.Shutdown();
     g_window = nullptr;

@@ -106,7 +106,17 @@ glm::ivec2 Window::size() const {
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(_window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+void Window::ToggleFullscreen() {
+    if (!fullscreen()) {
+        _windowedSize = size();
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(_window, 0);
+    // Without a window manager nothing gives the window its old size back: it would stay as
+    // large as the screen while showing only part of it. Ask for the size it had.
+    if (_windowedSize.x > 0 && _windowedSize.y > 0) SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+}
 
 double Window::refreshRate() const {
     SDL_DisplayMode mode;

@@ -52,6 +52,7 @@ private:
     std::string _rendererName;
     bool _software = false;
     bool _vsync = false;
+    glm::ivec2 _windowedSize{0};      // the size to go back to when fullscreen ends
 };
 
 }  // namespace engine
