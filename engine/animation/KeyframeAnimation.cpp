@@ -55,7 +55,13 @@ void KeyframeAnimation::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void KeyframeAnimation::OnFrame() { Advance(Time::deltaTime() * speed); }
+void KeyframeAnimation::OnFrame() {
+    if (!physicsTime) Advance(Time::deltaTime() * speed);
+}
+
+void KeyframeAnimation::OnPhysicsStep() {
+    if (physicsTime) Advance(Time::fixedDeltaTime * speed);
+}
 
 void KeyframeAnimation::Advance(float dt) {
     if (!_playing || dt <= 0.0f) return;

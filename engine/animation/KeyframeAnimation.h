@@ -42,6 +42,9 @@ public:
     KeyframeClip clip;
     bool playOnEnable = true;
     float speed = 1.0f;
+    // Advance in physics steps instead of frames: what moves with the simulation (a platform the
+    // bike rides) then moves the same at any frame rate.
+    bool physicsTime = false;
     // Receives the alpha track's value every frame it is sampled.
     std::function<void(float)> alphaTarget;
 
@@ -58,6 +61,7 @@ public:
 
     void OnEnable() override;
     void OnFrame() override;
+    void OnPhysicsStep() override;
 
 private:
     void Apply(float t);

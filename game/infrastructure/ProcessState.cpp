@@ -28,6 +28,8 @@
 #include "game/persistence/SaveCheck.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/scenes/BuildList.h"
+#include "game/records/ReplayLibrary.h"
+#include "game/records/RunRecords.h"
 
 namespace game {
 
@@ -57,6 +59,9 @@ void ResetProcessState() {
     ResetLevelSceneState();
     Localisationw::Scripts::Localisation::Reset();
     engine::Device::Reset();
+    // Best times and replays
+    RunRecords::Reset();
+    ReplayLibrary::Reset();
 }
 
 GameStart StartGameProcess(bool besideAnotherCopy) {

@@ -1,5 +1,6 @@
 #pragma once
 // One level as its data file describes it. The level builder turns it into scene objects.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,20 @@ struct SkyDefinition {
     glm::vec3 bottom{0.45f, 0.6f, 0.45f};
 };
 
+// The times that win a medal, in seconds of level time (countdown minus time left).
+struct MedalTimes {
+    float gold = 0.0f;
+    float silver = 0.0f;
+    float bronze = 0.0f;
+};
+
 struct LevelDefinition {
     std::string file;    // where it came from, for messages
     std::string name;    // shown in the scene tree
     std::string theme;   // look of ground and props ("jungle", ...)
     LevelAudioType music = LevelAudioType::Jungle_birds;
     float countdown = 60.0f;
+    std::optional<MedalTimes> medals;
     glm::vec3 startPosition{0.0f};
     float startRotation = 0.0f;  // degrees about depth
     SkyDefinition sky;

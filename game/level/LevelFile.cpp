@@ -141,10 +141,24 @@ void ReadFireworks(R& r, const json& root, LevelDefinition& level) {
     }
 }
 
+// Medal times in seconds: gold under silver under bronze, all inside the countdown.
+void ReadMedals(R& r, const json& root, LevelDefinition& level) {
+    if (!root.is_object() || !root.contains("medals") || !r.ok()) return;
+    const json& medals = r.Object(root, "", "medals");
+    r.OnlyKeys(medals, "medals", {"gold", "silver", "bronze"});
+    MedalTimes times;
+    times.gold = r.Number(medals, "medals", "gold", 1.0f, level.countdown);
+    times.silver = r.Number(medals, "medals", "silver", 1.0f, level.countdown);
+    times.bronze = r.Number(medals, "medals", "bronze", 1.0f, level.countdown);
+    if (r.ok() && !(times.gold < times.silver && times.silver < times.bronze))
+        r.Fail("medals", "gold < silver < bronze");
+    if (r.ok()) level.medals = times;
+}
+
 void ReadLevel(R& r, const json& root, LevelDefinition& level) {
     if (!r.IsObject(root, "")) return;
     r.OnlyKeys(root, "", {"name", "theme", "music", "countdown", "start", "sky", "ground", "obstacles",
-                          "deathZones", "checkpoints", "finish", "fireworks", "props", "platforms"});
+                          "deathZones", "checkpoints", "finish", "fireworks", "props", "platforms", "medals"});
     level.name = r.String(root, "", "name");
     level.theme = r.String(root, "", "theme");
     std::string music = r.String(root, "", "music");
@@ -176,6 +190,7 @@ void ReadLevel(R& r, const json& root, LevelDefinition& level) {
     level.finish.position = r.Vec2(finish, "finish", "position");
     level.finish.size = PositiveSize(r, finish, "finish");
 
+    ReadMedals(r, root, level);
     ReadFireworks(r, root, level);
     ReadProps(r, root, level);
     PlatformFile::Read(r, root, level);

@@ -58,6 +58,8 @@ inline constexpr std::string_view TiltDeadZone = "TiltDeadZone";
 // The daily claim's time again, in a form no culture changes (UTC, ISO 8601); it wins over
 // "PlayDate" when present, so switching the language cannot make a claim unreadable.
 inline constexpr std::string_view PlayDateUtc = "PlayDateUtc";
+// Best times: "BestTime_" + level, in physics steps of level time (0: no finish yet).
+inline constexpr std::string_view BestTime = "BestTime_";
 
 // "LevelStatus_" + 3 -> "LevelStatus_3".
 std::string Indexed(std::string_view prefix, int index);
@@ -108,6 +110,8 @@ inline constexpr std::array Table = {
     Float(TiltSensitivity, 1.0f),
     Float(TiltDeadZone, 0.07f),
     NoDefault(PlayDateUtc, PrefsType::String),
+    // Best times and medals
+    Int(BestTime, 0, true),
 };
 
 // The table's row for `key`, at compile time: a key missing from the table does not compile.

@@ -27,6 +27,17 @@ struct MotorcycleInput {
     bool left = false;   // lean back
     bool right = false;  // lean forward
     bool leftOrRight = false;
+    float tilt = 0.0f;  // accelerometer x in g: scales the wheelie force (and the lean on phones)
+    bool operator==(const MotorcycleInput&) const = default;
+};
+
+// Where the bike takes its input from: the live sources by default; a replay being re-ridden
+// hands the bike the input it recorded, one physics step at a time.
+class MotorcycleInputSource {
+public:
+    virtual ~MotorcycleInputSource() = default;
+    // The input for the physics step about to run; false: use the live input.
+    virtual bool Sample(MotorcycleInput& out) = 0;
 };
 
 inline MotorcycleInput MergeMotorcycleInput(const MotorcycleInputSources& s) {

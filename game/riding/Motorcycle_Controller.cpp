@@ -28,6 +28,7 @@
 #include "game/riding/Checkpoint.h"
 #include "game/riding/MotorcycleRules.h"
 #include "game/riding/SmoothFollow.h"
+#include "game/riding/vehicles/VehicleParts.h"
 #include "game/settings/SettingsController.h"
 #include "game/localisation/LocalNumbers.h"
 
@@ -47,12 +48,33 @@ void SetLayerPair(const char* a, const char* b, bool ignore) {
 
 void Motorcycle_Controller::OnCreate() {
     if (GameData::GetDefaultControlMode() == 1) usingAccelerometer = true;
+    HoldStill(true);
+}
+
+// Between its creation and its first frame a bike would fall for as many physics steps as the
+// frame rate happens to fit in; held still until it rides (LevelStepClock), every run starts from
+// the same pose at the same step.
+void Motorcycle_Controller::HoldStill(bool hold) {
+    if (!hold) {
+        for (auto& part : _heldStill)
+            if (part) part->SetIsKinematic(false);
+        _heldStill.clear();
+        return;
+    }
+    auto* rig = GetComponent<VehicleRig>();
+    if (!rig) return;
+    for (auto& part : rig->parts.AllBodies())
+        if (part && !part->isKinematic()) {
+            part->SetIsKinematic(true);
+            _heldStill.push_back(part);
+        }
 }
 
 void Motorcycle_Controller::OnStart() {
     if (ManagersContainer* container = ManagersContainer::Instance())
         _tempLevelData = &container->TempLevelDataManager();
     engine::Input::SetMultiTouchEnabled(true);
+    _hasStarted = true;
     ResetStatics();
     RefreshScore();
     if (body) PointCameraAt(&body->transform());
@@ -90,9 +112,7 @@ float Motorcycle_Controller::FrameAngle() const {
 void Motorcycle_Controller::OnFrame() {
     float dt = engine::Time::deltaTime();
     if (isControllable) {
-        ReadInput(dt);
         ScoreFlips();
-        Lean(dt);
         float spin = rearWheel ? glm::dot(rearWheel->angularVelocity(), rearWheel->angularVelocity()) : 0.0f;
         _pitch = ControlledEnginePitch(_pitch, _accelerate, spin, speed, dt);
     }
@@ -102,9 +122,22 @@ void Motorcycle_Controller::OnFrame() {
     TryRespawnInPlace();
 }
 
-void Motorcycle_Controller::ReadInput(float dt) {
+// Input is sampled once per physics step, not per frame, so a run rides the same however uneven
+// the frame rate is, and a recording of the steps' input rides it again exactly.
+void Motorcycle_Controller::SampleInput() {
+    MotorcycleInput input;
+    if (!inputSource || !inputSource->Sample(input)) input = LiveInput();
+    _input = input;
+    leftORright = input.leftOrRight;
+    _right = input.right;
+    _left = input.left;
+    _accelerate = input.accelerate;
+    _brake = input.brake;
+}
+
+MotorcycleInput Motorcycle_Controller::LiveInput() {
+    float x = engine::Input::acceleration().x;
     if (usingAccelerometer) {
-        float x = engine::Input::acceleration().x;
         tiltRight = x > kTiltDeadZone;
         tiltLeft = x < -kTiltDeadZone;
     }
@@ -123,11 +156,8 @@ void Motorcycle_Controller::ReadInput(float dt) {
     sources.tiltLeft = tiltLeft;
     sources.tiltRight = tiltRight;
     MotorcycleInput merged = MergeMotorcycleInput(sources);
-    leftORright = merged.leftOrRight;
-    _right = merged.right;
-    _left = merged.left;
-    _accelerate = merged.accelerate;
-    _brake = merged.brake;
+    merged.tilt = x;
+    return merged;
 }
 
 void Motorcycle_Controller::ScoreFlips() {
@@ -196,11 +226,15 @@ void Motorcycle_Controller::SetDirt(bool playing) {
 }
 
 void Motorcycle_Controller::OnPhysicsStep() {
+    if (!RidingStep()) return;
+    if (!_heldStill.empty()) HoldStill(false);
     if (!isControllable) {
         SetDirt(false);
         return;
     }
     float dt = engine::Time::fixedDeltaTime;
+    SampleInput();
+    Lean(dt);
     Drive();
     if (rearWheel) rearWheel->SetFreezeRotation(_brake);
     LeanPhysics(dt);
@@ -221,7 +255,7 @@ void Motorcycle_Controller::Drive() {
 
 void Motorcycle_Controller::LeanPhysics(float dt) {
     if (!body) return;
-    float tilt = std::abs(engine::Input::acceleration().x);
+    float tilt = std::abs(_input.tilt);
     float k = forMobile ? tilt : 1.0f;
     float f = _inAir ? inAirRotationSpeed : groundedWeightFactor;
     if (_left) {

@@ -3,12 +3,16 @@
 // frame; drives, brakes, leans and probes the ground every physics step; scores flips; sets the
 // engine pitch; releases the rider as a ragdoll once a crash is signalled; and replaces itself at
 // the last checkpoint when the level flow has granted a respawn.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/riding/LevelStepClock.h"
+#include "game/riding/MotorcycleRules.h"
 
 namespace engine {
 class Rigidbody;
@@ -27,6 +31,8 @@ class Motorcycle_Controller : public engine::Component {
 public:
     // Shared by every riding component; see ResetStatics().
     static bool crash;
+    // When set, the physics step takes its input from here instead of the live sources.
+    static MotorcycleInputSource* inputSource;
     static bool crashed;
     static bool isControllable;
 
@@ -66,6 +72,11 @@ public:
     bool inAir() const { return _inAir; }
     float pitch() const { return _pitch; }
     bool flipArmed() const { return _flip; }
+    // The bike rides from the level clock's start step on, once it has had its first frame
+    // (see HoldStill): the steps a run's recording counts.
+    bool RidingStep() const { return _hasStarted && LevelStepClock::Riding(); }
+    // The input the last physics step rode with (what a run's recording keeps).
+    const MotorcycleInput& StepInput() const { return _input; }
 
     void RefreshScore();
     void RefreshAudioVolume();
@@ -80,7 +91,9 @@ public:
     static void ResetStatics();
 
 private:
-    void ReadInput(float dt);
+    void HoldStill(bool hold);
+    void SampleInput();
+    MotorcycleInput LiveInput();
     void ScoreFlips();
     void Lean(float dt);
     void ProcessCrash();
@@ -103,6 +116,9 @@ private:
     bool _left = false;
     bool _right = false;
     bool leftORright = false;
+    MotorcycleInput _input;
+    std::vector<engine::Ref<engine::Rigidbody>> _heldStill;
+    bool _hasStarted = false;
     bool tiltLeft = false;
     bool tiltRight = false;
     engine::Ref<SettingsController> _settingsController;

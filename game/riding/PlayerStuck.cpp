@@ -80,6 +80,7 @@ void PlayerStuck::Wrap() {
     engine::Time::SetTimeScale(0.0f);
     MoveAboutPivot();
     engine::Time::SetTimeScale(timeScale);
+    ++wrapsDone;
 }
 
 void PlayerStuck::MoveAboutPivot() {

@@ -26,6 +26,9 @@ public:
     static constexpr float StuckDistance = 0.1f;
     static constexpr float GameManagerRetry = 0.2f;
 
+    // Recoveries done in this process: a run's recording notes the steps before which one happened.
+    static inline int wrapsDone = 0;
+
     glm::vec3 AntiStuckPosition{1.85f, 1.85f, 0.0f};
     glm::vec3 AntiStuckRotate{0.0f};
 

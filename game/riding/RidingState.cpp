@@ -5,6 +5,7 @@
 
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/Checkpoint.h"
+#include "game/riding/LevelStepClock.h"
 #include "game/riding/Motorcycle_Controller.h"
 
 namespace game {
@@ -12,11 +13,19 @@ namespace game {
 bool Motorcycle_Controller::crash = false;
 bool Motorcycle_Controller::crashed = false;
 bool Motorcycle_Controller::isControllable = true;
+MotorcycleInputSource* Motorcycle_Controller::inputSource = nullptr;
 
 void Motorcycle_Controller::ResetStatics() {
     crash = false;
     crashed = false;
     isControllable = true;
+}
+
+engine::Ref<LevelStepClock> LevelStepClock::Agent;
+
+bool LevelStepClock::Riding() {
+    LevelStepClock* clock = Agent.Get();
+    return !clock || clock->steps() >= kRideStartStep;
 }
 
 bool BodyTrigger::finish = false;
@@ -33,6 +42,8 @@ void Checkpoint::ResetStatics() {
 
 void ResetRidingState() {
     Motorcycle_Controller::ResetStatics();
+    Motorcycle_Controller::inputSource = nullptr;
+    LevelStepClock::Agent.Reset();
     BodyTrigger::ResetStatics();
     Checkpoint::ResetStatics();
 }

@@ -33,6 +33,8 @@
 #include "game/menu/look/MenuSounds.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
+#include "game/records/RunRecorder.h"
+#include "game/riding/LevelStepClock.h"
 #include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
 #include "game/riding/VehicleManager.h"
@@ -114,6 +116,7 @@ void BuildLevels(LevelManager& levels, AudioManager& audio) {
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
+    engine::SceneObject::Create("LevelStepClock").AddComponent<LevelStepClock>();
     auto& bootstrap = engine::SceneObject::Create("ManagerRunner");
     bootstrap.AddComponent<ManagerRunner>(MakeManagersContainerTemplate());
     engine::SceneObject::Create("TrayChecker").AddComponent<TrayChecker>();
@@ -178,6 +181,8 @@ void BuildGameScene(engine::Scene&) {
     // Keyboard and gamepad: retry, unstick, and the pause when the pad is pulled out.
     auto& shortcuts = engine::SceneObject::Create("LevelShortcuts").AddComponent<LevelShortcuts>();
     shortcuts.StuckButton.Reset(hud.stuckButton->GetComponent<engine::Button>());
+    // Every run is recorded: best times, the ghost, splits and replays come from it.
+    engine::SceneObject::Create("RunRecorder").AddComponent<RunRecorder>();
 }
 
 }  // namespace game

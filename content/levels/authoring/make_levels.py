@@ -371,10 +371,20 @@ def level14():
     return finish(c, "dusk", "Last Light", 85, 114)
 
 
+# Medal times per level, written by set_medals.py from the recorded finishing rides.
+MEDALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "medals.json")
+
+
 def main():
+    medals = {}
+    if os.path.exists(MEDALS):
+        with open(MEDALS) as f:
+            medals = json.load(f)
     levels = [level0(), level1(), level2(), level3(), level4(), level5(), level6(), level7(), level8(), level9(),
               level10(), level11(), level12(), level13(), level14()]
     for i, level in enumerate(levels):
+        if str(i) in medals:
+            level["medals"] = medals[str(i)]
         with open(os.path.join(OUT, "level_%02d.json" % i), "w") as f:
             text = json.dumps(level, indent=1)
             # Short arrays of numbers on one line each, so a course reads point by point.

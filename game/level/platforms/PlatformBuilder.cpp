@@ -70,6 +70,7 @@ engine::Transform& PlatformBuilder::BuildOne(engine::Transform& parent, const Pl
 
     auto& animation = deck.AddComponent<engine::KeyframeAnimation>();
     animation.clip = Clip(p);
+    animation.physicsTime = true;  // the bike rides it in physics steps
     if (p.kind == PlatformKind::Push) {
         auto& reporter = deck.AddComponent<PushPlatformReporter>();
         animation.clip.events.push_back(reporter.PushEvent(p.pushAt));

@@ -24,29 +24,24 @@ void PlayerMovePlatform::Push(glm::vec3 force) {
 
 void PlayerMovePlatform::SetMove(engine::SceneObject* target) {
     if (!target) return;
-    std::erase_if(_following, [](const Following& f) { return !f.routine.IsRunning(); });
+    std::erase_if(_following, [](const Following& f) { return !f.target; });
     for (const Following& f : _following)
         if (f.target.Get() == target) return;
-    engine::Ref<engine::SceneObject> handle(target);
-    _following.push_back({handle, StartRoutine(Follow(handle))});
+    _following.push_back({engine::Ref<engine::SceneObject>(target), target->transform().position()});
 }
 
-void PlayerMovePlatform::StopMove() {
-    StopAllRoutines();
-    _following.clear();
-}
+void PlayerMovePlatform::StopMove() { _following.clear(); }
 
 bool PlayerMovePlatform::IsFollowing() const {
-    return std::any_of(_following.begin(), _following.end(), [](const Following& f) { return f.routine.IsRunning(); });
+    return std::any_of(_following.begin(), _following.end(), [](const Following& f) { return f.target.IsLive(); });
 }
 
-engine::Routine PlayerMovePlatform::Follow(engine::Ref<engine::SceneObject> target) {
-    glm::vec3 previous = target->transform().position();
-    while (target) {
-        glm::vec3 now = target->transform().position();
-        if (engine::SceneObject* node = _followNode.Get()) node->transform().Translate(now - previous);
-        previous = now;
-        co_await engine::EndOfFrame{};
+void PlayerMovePlatform::OnPhysicsStep() {
+    for (Following& f : _following) {
+        if (!f.target) continue;
+        glm::vec3 now = f.target->transform().position();
+        if (engine::SceneObject* node = _followNode.Get()) node->transform().Translate(now - f.previous);
+        f.previous = now;
     }
 }
 

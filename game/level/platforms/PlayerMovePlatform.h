@@ -1,13 +1,13 @@
 #pragma once
-// On the bike: carries it along with a platform (shifting it, once per frame after rendering, by
-// exactly how far the platform's marker moved) and takes a platform's push.
+// On the bike: carries it along with a platform (shifting it, once per physics step, by exactly
+// how far the platform's marker moved since the last) and takes a platform's push. Steps, not
+// frames, so a ride on a platform replays the same at any frame rate.
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 class Rigidbody;
@@ -32,17 +32,17 @@ public:
     void StopMove();
     bool IsFollowing() const;
 
+    void OnPhysicsStep() override;
+
     // The platform's enter handlers look for the follower on the entering body or above it.
     static PlayerMovePlatform* Of(engine::SceneObject* player);
 
 private:
-    engine::Routine Follow(engine::Ref<engine::SceneObject> target);
-
     engine::Ref<engine::SceneObject> _followNode;
     engine::Ref<engine::Rigidbody> _bodyPhysics;
     struct Following {
         engine::Ref<engine::SceneObject> target;
-        engine::RoutineHandle routine;
+        glm::vec3 previous{0.0f};
     };
     std::vector<Following> _following;
 };

@@ -1,6 +1,9 @@
 #include "game/level/platforms/PushPlatform.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/level/platforms/PlayerMovePlatform.h"
 #include "game/level/platforms/PushPlatformReporter.h"
 #include "game/riding/PlayerTriggerReporter.h"
@@ -25,11 +28,12 @@ void PushPlatform::SetFollow() {
         _animatorReporter->OnPush.Subscribe(this, &PushPlatform::Push);
         _armed = true;
     }
-    StartRoutine(DelayToDetectedFollow());
+    _stepsToDetect = static_cast<int>(std::lround(DetectDelay / engine::Time::fixedDeltaTime));
 }
 
-engine::Routine PushPlatform::DelayToDetectedFollow() {
-    co_await engine::WaitSeconds{DetectDelay};
+void PushPlatform::OnPhysicsStep() {
+    if (_stepsToDetect < 0 || --_stepsToDetect > 0) return;
+    _stepsToDetect = -1;
     if (_trigger) _trigger->OnEnter.Subscribe(this, &PushPlatform::SetFollow);
 }
 

@@ -31,11 +31,14 @@ public:
 private:
     void SetFollow();
     void Push();
-    engine::Routine DelayToDetectedFollow();
+    void OnPhysicsStep() override;
 
     // Waiting for the push moment. One push per moment: a bike whose parts bounce in again, or a
     // bike replaced before the moment, is not thrown twice.
     bool _armed = false;
+    // Physics steps until the platform listens for the bike again (DetectDelay, counted in steps
+    // so a replayed ride meets the same platform).
+    int _stepsToDetect = -1;
 };
 
 }  // namespace game

@@ -128,7 +128,7 @@ std::vector<std::vector<glm::vec2>> CourseOf(int level) {
 }  // namespace
 
 RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<RidePlanStep>& plan, bool record,
-                           long maxFrames, bool trace) {
+                           long maxFrames, bool trace, const std::function<void()>& atEnd) {
     auto started = std::chrono::steady_clock::now();
     ResetProcessState();
     // Real time runs with the frames too, so nothing in a ride depends on the machine's speed.
@@ -166,11 +166,13 @@ RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<Ri
         } else if (!record) {
             break;  // the track is over
         }
+        // The bike samples its input in each physics step, so a frame's input is what stands as
+        // its steps begin: what the last frame's driving left, or the track's own.
+        out.track.frames.push_back({engine::Input::GetAxisRaw("Vertical"), engine::Input::GetAxisRaw("Horizontal")});
         engine::Runtime::Get().StepFrame(Track::kFrame);
         ++framesRun;
         if (frame == 0) out.loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         out.frames = frame + 1;
-        out.track.frames.push_back({engine::Input::GetAxisRaw("Vertical"), engine::Input::GetAxisRaw("Horizontal")});
         if (Motorcycle_Controller* bike = LiveBike(); bike && bike->body) {
             out.x = std::max(out.x, bike->body->position().x);
             if (trace && frame % 6 == 0) {
@@ -196,6 +198,7 @@ RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<Ri
     out.track.unstick.insert(out.track.unstick.end(), driver.clicks.begin(), driver.clicks.end());
     out.track.finishTime = out.victory ? out.gameTime : 0.0f;
     out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (atEnd) atEnd();
     engine::Runtime::Reset();
     engine::Time::SetRealClock({});
     return out;

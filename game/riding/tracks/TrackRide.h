@@ -3,6 +3,7 @@
 // (when recording) from the riding bot, with its throttle shaped by the level's hazards and by a
 // plan of riding styles the recorder is trying out. Every frame's input is written down, so a
 // successful ride becomes a track.
+#include <functional>
 #include <vector>
 
 #include "game/riding/tracks/Track.h"
@@ -34,9 +35,9 @@ struct RideOutcome {
 class TrackRide {
 public:
     // Plays `prefix` frames of `track`, then (if `record`) the bot with `plan`, until victory,
-    // the end of the attempt or `maxFrames`.
+    // the end of the attempt or `maxFrames`. `atEnd` runs while the level scene still stands.
     static RideOutcome Run(const Track& track, long prefix, const std::vector<RidePlanStep>& plan, bool record,
-                           long maxFrames, bool trace = false);
+                           long maxFrames, bool trace = false, const std::function<void()>& atEnd = {});
 };
 
 }  // namespace game

@@ -1,0 +1,216 @@
+#include "game/records/ReplayLibrary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/store/ResourceStore.h"
+#include "game/records/ReplayFile.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kExtension = ".skr";
+
+struct State {
+    std::vector<Replay> inMemory;                // saved while no folder could take them
+    std::map<int, Replay> bestRuns;              // best runs of this process, by level
+    std::map<int, std::optional<Replay>> bundled;
+    std::set<std::string> reported;              // unreadable files already logged
+    bool unwritableReported = false;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+std::string LevelFileName(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d%s", level, kExtension);
+    return name;
+}
+
+std::string SavedName(const Replay& replay) {
+    std::time_t when = static_cast<std::time_t>(replay.date);
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char name[64];
+    std::snprintf(name, sizeof name, "%04d%02d%02d-%02d%02d%02d-level%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, replay.level + 1);
+    return name;
+}
+
+bool MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
+}
+
+void ReportUnwritable(const std::string& why) {
+    State& state = Shared();
+    if (state.unwritableReported) return;
+    state.unwritableReported = true;
+    engine::Log::Error("replays: " + why + "; replays are kept in memory until the game closes");
+}
+
+}  // namespace
+
+std::string ReplayLibrary::Folder() {
+    const std::string& store = engine::PrefsStore::Shared().path();
+    if (store.empty()) return {};
+    return (fs::path(store).parent_path() / "replays").string();
+}
+
+bool ReplayLibrary::Save(const Replay& replay, std::string& message) {
+    State& state = Shared();
+    std::string folder = Folder();
+    if (!folder.empty() && MakeFolder(folder)) {
+        // One file per replay: a second save in the same second gets a number.
+        fs::path path = fs::path(folder) / (SavedName(replay) + kExtension);
+        for (int n = 2; fs::exists(path) && n < 1000; ++n)
+            path = fs::path(folder) / (SavedName(replay) + "-" + std::to_string(n) + kExtension);
+        std::string error;
+        if (ReplayFile::Save(replay, path.string(), error)) {
+            message = path.string();
+            return true;
+        }
+        ReportUnwritable(error);
+        message = error;
+    } else if (!folder.empty()) {
+        ReportUnwritable("cannot create " + folder);
+        message = "cannot create " + folder;
+    }
+    state.inMemory.push_back(replay);
+    return false;
+}
+
+std::vector<ReplayEntry> ReplayLibrary::List() {
+    State& state = Shared();
+    std::vector<ReplayEntry> entries;
+    std::string folder = Folder();
+    std::error_code error;
+    if (!folder.empty() && fs::is_directory(folder, error)) {
+        for (const auto& file : fs::directory_iterator(folder, error)) {
+            if (!file.is_regular_file(error) || file.path().extension() != kExtension) continue;
+            ReplayEntry entry;
+            entry.path = file.path().string();
+            std::string why;
+            // A bounded read and a checksum over the whole file: cheap enough for a list.
+            std::optional<Replay> whole = ReplayFile::Load(entry.path, why);
+            if (whole) {
+                whole->steps.clear();
+                whole->poses.clear();
+                entry.header = std::move(whole);
+            } else {
+                entry.error = why;
+                if (state.reported.insert(entry.path).second)
+                    engine::Log::Info("replays: " + entry.path + " is unreadable: " + why);
+            }
+            entries.push_back(std::move(entry));
+        }
+    }
+    for (size_t i = 0; i < state.inMemory.size(); ++i) {
+        ReplayEntry entry;
+        entry.memoryIndex = static_cast<int>(i);
+        Replay header = state.inMemory[i];
+        header.steps.clear();
+        header.poses.clear();
+        entry.header = std::move(header);
+        entries.push_back(std::move(entry));
+    }
+    // Newest first; unreadable files last, by name.
+    std::stable_sort(entries.begin(), entries.end(), [](const ReplayEntry& a, const ReplayEntry& b) {
+        if (a.header.has_value() != b.header.has_value()) return a.header.has_value();
+        if (a.header && b.header && a.header->date != b.header->date) return a.header->date > b.header->date;
+        return a.path > b.path;
+    });
+    return entries;
+}
+
+std::optional<Replay> ReplayLibrary::Open(const ReplayEntry& entry, std::string& error) {
+    State& state = Shared();
+    if (entry.memoryIndex >= 0) {
+        if (entry.memoryIndex < static_cast<int>(state.inMemory.size())) return state.inMemory[entry.memoryIndex];
+        error = "no longer kept";
+        return std::nullopt;
+    }
+    return ReplayFile::Load(entry.path, error);
+}
+
+bool ReplayLibrary::Delete(const ReplayEntry& entry) {
+    State& state = Shared();
+    if (entry.memoryIndex >= 0) {
+        if (entry.memoryIndex >= static_cast<int>(state.inMemory.size())) return false;
+        state.inMemory.erase(state.inMemory.begin() + entry.memoryIndex);
+        return true;
+    }
+    std::error_code error;
+    bool removed = fs::remove(entry.path, error);
+    if (!removed) engine::Log::Error("replays: cannot delete " + entry.path + (error ? ": " + error.message() : ""));
+    return removed;
+}
+
+void ReplayLibrary::SetBestRun(const Replay& run) {
+    Shared().bestRuns[run.level] = run;
+    std::string folder = Folder();
+    if (folder.empty()) return;
+    fs::path best = fs::path(folder) / "best";
+    std::string error;
+    if (!MakeFolder(best)) ReportUnwritable("cannot create " + best.string());
+    else if (!ReplayFile::Save(run, (best / LevelFileName(run.level)).string(), error)) ReportUnwritable(error);
+}
+
+std::optional<Replay> ReplayLibrary::BestRun(int level) {
+    State& state = Shared();
+    if (auto found = state.bestRuns.find(level); found != state.bestRuns.end()) return found->second;
+    std::string folder = Folder();
+    if (folder.empty()) return std::nullopt;
+    fs::path path = fs::path(folder) / "best" / LevelFileName(level);
+    std::error_code exists;
+    if (!fs::exists(path, exists)) return std::nullopt;
+    std::string error;
+    std::optional<Replay> run = ReplayFile::Load(path.string(), error);
+    if (!run || run->level != level) {
+        if (state.reported.insert(path.string()).second)
+            engine::Log::Info("replays: the best run " + path.string() + " is unreadable: " +
+                                 (run ? "made for another level" : error));
+        return std::nullopt;
+    }
+    state.bestRuns[level] = *run;
+    return run;
+}
+
+std::optional<Replay> ReplayLibrary::BundledRun(int level) {
+    State& state = Shared();
+    if (auto found = state.bundled.find(level); found != state.bundled.end()) return found->second;
+    std::optional<Replay> run;
+    if (auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level))) {
+        std::string error;
+        run = ReplayFile::Decode(*bytes, error);
+        if (!run || run->level != level) {
+            engine::Log::Info("replays: the recorded ride of level " + std::to_string(level + 1) +
+                                 " is unreadable: " + (run ? "made for another level" : error));
+            run.reset();
+        }
+    }
+    state.bundled[level] = run;
+    return run;
+}
+
+std::optional<Replay> ReplayLibrary::GhostRun(int level) {
+    if (auto best = BestRun(level)) return best;
+    return BundledRun(level);
+}
+
+void ReplayLibrary::Reset() { Shared() = State(); }
+
+}  // namespace game

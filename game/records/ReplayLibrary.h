@@ -1,0 +1,42 @@
+#pragma once
+// Where replays live: saved replays in `replays/` beside the progress store (one file each), the
+// best run of each level in `replays/best/`, and the levels' recorded finishing rides made with
+// the game's content. While the store lives in memory (tests, scenarios without a data folder),
+// or when the folder cannot be written, replays are kept in memory for the run instead.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/records/Replay.h"
+
+namespace game {
+
+struct ReplayEntry {
+    std::string path;             // empty for a replay kept in memory
+    int memoryIndex = -1;
+    std::optional<Replay> header;  // no steps; nullopt when the file is unreadable
+    std::string error;            // why it is unreadable
+};
+
+class ReplayLibrary {
+public:
+    // `<data folder>/replays`, or empty when the store lives in memory.
+    static std::string Folder();
+    // Saves a replay; false (and one log line) when it could only be kept in memory.
+    static bool Save(const Replay& replay, std::string& message);
+    // Newest first; unreadable files are listed with their reason (logged once each).
+    static std::vector<ReplayEntry> List();
+    static std::optional<Replay> Open(const ReplayEntry& entry, std::string& error);
+    static bool Delete(const ReplayEntry& entry);
+
+    static void SetBestRun(const Replay& run);
+    static std::optional<Replay> BestRun(int level);
+    // The level's recorded finishing ride, as a replay.
+    static std::optional<Replay> BundledRun(int level);
+    // The ghost to race: the best run, or until there is one the recorded finishing ride.
+    static std::optional<Replay> GhostRun(int level);
+
+    static void Reset();
+};
+
+}  // namespace game

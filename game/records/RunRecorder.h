@@ -1,0 +1,60 @@
+#pragma once
+// Records the run of the level scene, one physics step at a time: the input the bike rode with,
+// the unstick recoveries and every body's pose; notes the level time of each checkpoint taken
+// and of the finish. Runs after the bike in each step, so it sees the input the step used. The
+// recording goes on for a short while after the run ends (the landing or the fall is part of a
+// replay), then it is handed to the records (best time, best run, the run to watch or save).
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/records/Replay.h"
+
+namespace game {
+
+class Checkpoint;
+class Motorcycle_Controller;
+
+class RunRecorder : public engine::Component {
+public:
+    static engine::Ref<RunRecorder> Agent;
+    // Steps kept after the run ends.
+    static constexpr uint32_t kTailSteps = 100;
+
+    const Replay& Run() const { return _run; }
+    bool Ended() const { return _ended.has_value(); }
+    bool Finished() const { return _ended == ReplayOutcome::Finished; }
+    bool Complete() const { return _complete; }
+    // Level time now (or at the finish), in steps.
+    uint32_t LevelSteps() const;
+    // Called once per checkpoint taken (index in the level's order, level time in steps) and at
+    // the finish (index -1).
+    std::function<void(int checkpoint, uint32_t steps)> OnSplit;
+    // Called once when the recording is complete.
+    std::function<void(const Replay&)> OnComplete;
+
+    // The level is ending: the recording is complete as it stands (a scene change does this
+    // itself; headless rides that tear the scene down call it first).
+    void CompleteNow();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override;
+
+private:
+    void NoteEvents();
+    void Record(const Motorcycle_Controller& bike);
+    void Complete(ReplayOutcome outcome);
+    int CheckpointIndex(const Checkpoint& checkpoint) const;
+
+    Replay _run;
+    std::optional<ReplayOutcome> _ended;
+    uint32_t _stepsAfterEnd = 0;
+    int _wrapsSeen = 0;
+    engine::Ref<Checkpoint> _lastCheckpoint;
+    bool _complete = false;
+};
+
+}  // namespace game
