@@ -5,7 +5,7 @@
 namespace engine {
 
 bool MeshBatch::Accepts(const Mesh& mesh, const Material& material) {
-    return material.shading == Shading::Lit && material.texture == TextureRegistry::White &&
+    return material.shading == Shading::Lit && material.color().a >= 1.0f && material.texture == TextureRegistry::White &&
            material.topTexture == TextureRegistry::White && mesh.vertices.size() <= kMaxVerticesPerMesh;
 }
 

@@ -101,6 +101,7 @@ void MeshPass::DrawBatch(RenderStats& stats) {
 
 void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
     _items.clear();
+    _translucent.clear();
     _batch.Clear();
     for (MeshRenderer* r : MeshRenderer::enabledRenderers()) {
         if (!r->isActiveAndEnabled() || !r->mesh() || r->mesh()->indices.empty() || !r->sharedMaterial()) continue;
@@ -119,19 +120,43 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
             continue;
         }
         float depth = (frame.view * glm::vec4(centre, 1.0f)).z;  // left-handed: +z is ahead
-        _items.push_back({r, model, depth});
+        (r->sharedMaterial()->color().a < 1.0f ? _translucent : _items).push_back({r, model, depth});
     }
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    // See-through surfaces (a ghost) over everything opaque, far to near, without hiding each other.
+    std::sort(_translucent.begin(), _translucent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
     SetFrameUniforms(_plain, frame);
     SetFrameUniforms(_textured, frame);
     SetFrameUniforms(_single, frame);
+    for (ShaderProgram* program : {&_plain, &_textured, &_single}) {
+        program->Use();
+        program->Set("uAlpha", 1.0f);
+    }
     // The batch holds the small moving things up front (the bike): drawn first, it hides most of
     // what lies behind it before that is shaded.
     DrawBatch(stats);
+    DrawItems(_items, stats);
+    if (!_translucent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+        DrawItems(_translucent, stats);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        for (ShaderProgram* program : {&_plain, &_textured, &_single}) {
+            program->Use();
+            program->Set("uAlpha", 1.0f);
+        }
+    }
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void MeshPass::DrawItems(const std::vector<Item>& items, RenderStats& stats) {
     ShaderProgram* current = nullptr;
     TextureId boundBody = ~0u, boundTop = ~0u;
-    for (const Item& item : _items) {
+    for (const Item& item : items) {
         const Material& m = *item.renderer->sharedMaterial();
         const Mesh& mesh = *item.renderer->mesh();
         const bool textured = m.texture != TextureRegistry::White || m.topTexture != TextureRegistry::White;
@@ -156,6 +181,7 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
         program.Set("uModel", item.model);
         program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         program.Set("uColor", m.color());
+        program.Set("uAlpha", std::min(m.color().a, 1.0f));
         program.Set("uLit", m.shading == Shading::Lit ? 1.0f : 0.0f);
         program.Set("uSpecular", m.specular);
         program.Set("uSpecularFromVertex", 0.0f);
@@ -166,8 +192,6 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
         ++stats.meshesDrawn;
         stats.triangles += static_cast<long>(mesh.triangleCount());
     }
-    glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ private:
         float depth;
     };
     static void EnsureUploaded(const Mesh& mesh);
+    void DrawItems(const std::vector<Item>& items, RenderStats& stats);
     void SetFrameUniforms(ShaderProgram& program, const FrameView& frame);
     void DrawBatch(RenderStats& stats);
     MeshBatch _batch;
@@ -32,6 +33,7 @@ private:
     ShaderProgram _textured;  // the ground's edge: body and top textures
     ShaderProgram _single;    // one texture
     std::vector<Item> _items;
+    std::vector<Item> _translucent;
 };
 
 }  // namespace engine

@@ -70,17 +70,18 @@ uniform sampler2D uBody;
 uniform sampler2D uTop;
 #endif
 in vec3 vOffset;
+uniform float uAlpha;  // below 1 only in the translucent pass
 out vec4 fragColor;
 void main() {
 #if defined(TEXTURED) && defined(SINGLE_TEXTURE)
-    fragColor = vec4(texture(uBody, vUv).rgb * vScale + vOffset, 1.0);
+    fragColor = vec4(texture(uBody, vUv).rgb * vScale + vOffset, uAlpha);
 #elif defined(TEXTURED)
     vec4 body = texture(uBody, vUv);
     vec4 top = texture(uTop, vUv);
     float topWeight = smoothstep(0.35, 0.65, vTopWeight + (top.a - 0.5) * 0.6);
-    fragColor = vec4(mix(body.rgb, top.rgb, topWeight) * vScale + vOffset, 1.0);
+    fragColor = vec4(mix(body.rgb, top.rgb, topWeight) * vScale + vOffset, uAlpha);
 #else
-    fragColor = vec4(vOffset, 1.0);
+    fragColor = vec4(vOffset, uAlpha);
 #endif
 }
 )";

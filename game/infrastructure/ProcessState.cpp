@@ -27,9 +27,9 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/SaveCheck.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
-#include "game/scenes/BuildList.h"
 #include "game/records/ReplayLibrary.h"
 #include "game/records/RunRecords.h"
+#include "game/scenes/BuildList.h"
 
 namespace game {
 
