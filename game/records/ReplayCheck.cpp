@@ -25,6 +25,7 @@ ReplayCheckResult ReplayCheck::Ride(const Replay& replay, float frameDelta) {
     GameData::CurrentLevel = replay.level;
     GameData::CurrentVehicle = replay.vehicle;
     engine::SceneManager::LoadScene("Game");
+    engine::Runtime::Get().FlushDeferred();  // the rider below belongs to the new scene
     auto& rider = engine::SceneObject::Create("ReplayRider").AddComponent<ReplayRider>();
     rider.replay = &replay;
 
