@@ -13,7 +13,7 @@ namespace game::cheats::templates {
 
 engine::Template OpenLanguageButton() {
     return engine::Template("CheatsOpenLanguageButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsLanguageButton", "LANGUAGE", {{0.0f, 1.0f}, {22.0f, -290.0f}, {300.0f, 80.0f}});
+        engine::Button& button = look::Button(*parent, "CheatsLanguageButton", "LANGUAGE", {{0.0f, 1.0f}, {22.0f, -290.0f}, {260.0f, 80.0f}}, look::CheatColour, 32.0f);
         auto& open = button.gameObject().AddComponent<CheatsOpenLanguageButton>();
         button.onClick.Subscribe(&open, &CheatsOpenLanguageButton::Open);
         return button.gameObject();
@@ -22,11 +22,11 @@ engine::Template OpenLanguageButton() {
 
 engine::Template ChangeLanguageWindow() {
     return engine::Template("CheatChangeLanguageWindow", [](engine::Transform* parent) -> engine::SceneObject& {
-        auto parts = look::Window(*parent, "CheatChangeLanguageWindow", "Language", {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 720.0f}});
+        auto parts = look::Window(*parent, "CheatChangeLanguageWindow", "Language", {{0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 720.0f}});
         auto& window = parts.root->AddComponent<CheatChangeLanguageWindow>();
         // The language buttons come when the window starts; it hands the first the focus then.
         parts.root->AddComponent<engine::FocusScope>();
-        window.Root = &game::look::Group(parts.panel->transform(), "Languages", {{0.5f, 1.0f}, {0.0f, -150.0f}, {840.0f, 540.0f}}).transform();
+        window.Root = &game::look::Group(parts.panel->transform(), "Languages", {{0.5f, 1.0f}, {0.0f, -150.0f}, {820.0f, 540.0f}}).transform();
         return *parts.root;
     });
 }

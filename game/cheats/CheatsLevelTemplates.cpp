@@ -37,12 +37,15 @@ void PlaceOnPanel(engine::SceneObject& object, glm::vec2 at) {
 // On a keyboard: I J K L fly, U and O turn (keys the riding controls leave free).
 void AddMoveButtons(engine::Transform& window, CheatsMover& mover) {
     using engine::KeyCode;
-    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {-250.0f, 190.0f}, ArrowSize, KeyCode::I));
-    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {-250.0f, -70.0f}, ArrowSize, KeyCode::K));
-    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {-380.0f, 60.0f}, ArrowSize, KeyCode::J));
-    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {-120.0f, 60.0f}, ArrowSize, KeyCode::L));
-    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, 60.0f}, ArrowSize, KeyCode::U));
-    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, 60.0f}, ArrowSize, KeyCode::O));
+    // A cross of squares that meet only at their corners, hung from the screen's right edge (x is
+    // a button's right edge there).
+    constexpr float column = -270.0f, row = 60.0f, step = ArrowSize;
+    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {column, row + step}, ArrowSize, KeyCode::I));
+    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {column, row - step}, ArrowSize, KeyCode::K));
+    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {column - step, row}, ArrowSize, KeyCode::J));
+    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {column + step, row}, ArrowSize, KeyCode::L));
+    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, row}, ArrowSize, KeyCode::U));
+    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, row}, ArrowSize, KeyCode::O));
 }
 
 void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {
@@ -70,7 +73,7 @@ engine::Template ActionButton(const char* templateName, const char* objectName, 
 
 engine::Template SwitchMoveButton() {
     return engine::Template("CheatsSwitchPlayerControlButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE", {{0.0f, 1.0f}, {22.0f, -190.0f}, {300.0f, 80.0f}});
+        engine::Button& button = look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE", {{0.0f, 1.0f}, {22.0f, -190.0f}, {260.0f, 80.0f}}, look::CheatColour, 32.0f);
         button.gameObject().AddComponent<CheatsSwitchPlayerControlButton>()._switchMoveButton.Reset(&button);
         return button.gameObject();
     });

@@ -51,7 +51,7 @@ engine::Template TempData() {
 
 engine::Template OpenCheatsButton() {
     return engine::Template("OpenCheatsWindowButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "OpenCheatsButton", "CHEATS", {{0.5f, 0.0f}, {0.0f, 24.0f}, {260.0f, 76.0f}});
+        engine::Button& button = look::Button(*parent, "OpenCheatsButton", "CHEATS", {{0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 66.0f}});
         button.gameObject().AddComponent<OpenCheatsWindowButton>()._openCheatsWindowButton.Reset(&button);
         return button.gameObject();
     });
