@@ -15,8 +15,12 @@
 
 namespace {
 
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+double Min(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double Max(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
 
 void BM_CheatSweepsOneCommitEach(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
@@ -29,7 +33,10 @@ void BM_CheatSweepsOneCommitEach(benchmark::State& state) {
     }
     engine::PrefsStore::ResetShared();
 }
-BENCHMARK(BM_CheatSweepsOneCommitEach)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
+BENCHMARK(BM_CheatSweepsOneCommitEach)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max);
 
 void BM_SameSweepsKeyByKey(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
@@ -44,7 +51,10 @@ void BM_SameSweepsKeyByKey(benchmark::State& state) {
     }
     engine::PrefsStore::ResetShared();
 }
-BENCHMARK(BM_SameSweepsKeyByKey)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
+BENCHMARK(BM_SameSweepsKeyByKey)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Min)
+    ->ComputeStatistics("max", Max);
 
 }  // namespace
 

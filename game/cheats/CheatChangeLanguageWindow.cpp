@@ -26,8 +26,10 @@ void CheatChangeLanguageWindow::OnStart() {
         const std::string name = languages[i];
         CheatLanguageButton* button = cheats->CheatsFactory()->CreateLanguageButton(name, *Root, [this, name] {
             // The list holds only language names, so this reads every time.
-            if (auto language = Localisationw::Scripts::GameLanguageFromName(name)) OnClick(*language);
-            else engine::Log::Error("CheatChangeLanguageWindow: \"" + name + "\" is not a language of the game");
+            if (auto language = Localisationw::Scripts::GameLanguageFromName(name))
+                OnClick(*language);
+            else
+                engine::Log::Error("CheatChangeLanguageWindow: \"" + name + "\" is not a language of the game");
         });
         if (!button) continue;
         // Named after its language, so tools and scripts can find it.

@@ -15,7 +15,9 @@ void CheatLanguageButton::OnStart() {
     if (engine::Button* button = _button.Get()) button->onClick.Subscribe(this, &CheatLanguageButton::Act);
 }
 
-void CheatLanguageButton::OnPointerDown(const engine::PointerEventData& event) { Act(); }
+void CheatLanguageButton::OnPointerDown(const engine::PointerEventData& event) {
+    Act();
+}
 
 // Once: the finger that pressed also lifts over the button, which must not switch again.
 void CheatLanguageButton::Act() {

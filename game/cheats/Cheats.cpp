@@ -24,7 +24,8 @@ void Cheats::OnCreate() {
     _instance.Reset(this);
     CheatsCameraSource::Attach();
     _cheatLocalization = std::make_unique<cheats::CheatLocalization>();
-    _cheatsFactory = std::make_unique<cheats::CheatsFactory>(engine::DataAssets::Load<CheatsStaticData>(CheatsDataPath));
+    _cheatsFactory =
+        std::make_unique<cheats::CheatsFactory>(engine::DataAssets::Load<CheatsStaticData>(CheatsDataPath));
     CreateCheats(engine::SceneManager::GetActiveScene().name());
 }
 

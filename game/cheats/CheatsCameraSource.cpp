@@ -27,7 +27,9 @@ engine::Event<>& CheatsCameraSource::OnCameraDistanceChanged() {
     return gNoPanelEvent;
 }
 
-void CheatsCameraSource::Attach() { CameraCheatSource::SetCurrent(&gSource); }
+void CheatsCameraSource::Attach() {
+    CameraCheatSource::SetCurrent(&gSource);
+}
 
 void CheatsCameraSource::DetachIfNoPanel() {
     if (CameraCheatSource::Current() == &gSource) CameraCheatSource::SetCurrent(nullptr);

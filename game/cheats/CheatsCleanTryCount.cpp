@@ -7,7 +7,8 @@
 namespace game::cheats {
 
 void CheatsCleanTryCount::CleanTryCount() {
-    if (ManagersContainer* container = ManagersContainer::Instance()) container->TempLevelDataManager().CleanCrashCount();
+    if (ManagersContainer* container = ManagersContainer::Instance())
+        container->TempLevelDataManager().CleanCrashCount();
     if (TimerController* timer = TimerController::Agent.Get()) timer->ResetTimer();
 }
 

@@ -21,7 +21,8 @@ nlohmann::json CheatsFacts() {
         {"languageWindows", runtime.FindAll<CheatChangeLanguageWindow>().size()},
         {"mover", runtime.FindFirst<CheatsMover>() != nullptr},
         {"cameraRange", cheats ? cheats->DistanceCamera() : 0.0f},
-        {"language", std::string(Localisationw::Scripts::GameLanguageName(Localisationw::Scripts::Localisation::CurrentLanguage))},
+        {"language",
+         std::string(Localisationw::Scripts::GameLanguageName(Localisationw::Scripts::Localisation::CurrentLanguage))},
     };
 }
 

@@ -8,7 +8,9 @@
 
 namespace game::cheats {
 
-class CheatsInputButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class CheatsInputButton : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
 public:
     // Set in the template; None: no key.
     engine::KeyCode _key = engine::KeyCode::None;

@@ -40,17 +40,25 @@ void AddMoveButtons(engine::Transform& window, CheatsMover& mover) {
     // A cross of squares that meet only at their corners, hung from the screen's right edge (x is
     // a button's right edge there).
     constexpr float column = -270.0f, row = 60.0f, step = ArrowSize;
-    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {column, row + step}, ArrowSize, KeyCode::I));
-    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {column, row - step}, ArrowSize, KeyCode::K));
-    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {column - step, row}, ArrowSize, KeyCode::J));
-    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {column + step, row}, ArrowSize, KeyCode::L));
-    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, row}, ArrowSize, KeyCode::U));
-    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, row}, ArrowSize, KeyCode::O));
+    mover._upMove.Reset(
+        &look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {column, row + step}, ArrowSize, KeyCode::I));
+    mover._downMove.Reset(
+        &look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {column, row - step}, ArrowSize, KeyCode::K));
+    mover._leftMove.Reset(
+        &look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {column - step, row}, ArrowSize, KeyCode::J));
+    mover._rightMove.Reset(
+        &look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {column + step, row}, ArrowSize, KeyCode::L));
+    mover._leftRotate.Reset(
+        &look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, row}, ArrowSize, KeyCode::U));
+    mover._rightRotate.Reset(
+        &look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, row}, ArrowSize, KeyCode::O));
 }
 
 void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {
-    game::look::Plain(panel, "CameraDistanceCaption", "Camera +", {{0.5f, 0.5f}, {-285.0f, SliderRow}, {200.0f, 60.0f}}, 34.0f);
-    engine::Slider& slider = game::ui::Slider(panel, "CameraDistanceSlider", {0.5f, 0.5f}, {15.0f, SliderRow}, {360.0f, 26.0f});
+    game::look::Plain(panel, "CameraDistanceCaption", "Camera +", {{0.5f, 0.5f}, {-285.0f, SliderRow}, {200.0f, 60.0f}},
+                      34.0f);
+    engine::Slider& slider =
+        game::ui::Slider(panel, "CameraDistanceSlider", {0.5f, 0.5f}, {15.0f, SliderRow}, {360.0f, 26.0f});
     slider.SetRange(0.0f, CameraRangeMax);
     mover._cameraDistanceSlider.Reset(&slider);
     mover._cameraDistanceText.Reset(&game::look::Plain(panel, "CameraDistanceText", "0",
@@ -73,7 +81,9 @@ engine::Template ActionButton(const char* templateName, const char* objectName, 
 
 engine::Template SwitchMoveButton() {
     return engine::Template("CheatsSwitchPlayerControlButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE", {{0.0f, 1.0f}, {22.0f, -190.0f}, {260.0f, 80.0f}}, look::CheatColour, 32.0f);
+        engine::Button& button =
+            look::Button(*parent, "CheatsFreeMoveButton", "FREE MOVE",
+                         {{0.0f, 1.0f}, {22.0f, -190.0f}, {260.0f, 80.0f}}, look::CheatColour, 32.0f);
         button.gameObject().AddComponent<CheatsSwitchPlayerControlButton>()._switchMoveButton.Reset(&button);
         return button.gameObject();
     });
@@ -91,7 +101,8 @@ engine::Template IncrementCrushCount() {
 
 engine::Template TeleportPlayer() {
     return engine::Template("CheatsTeleportPlayerBackButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "CheatsTeleportBackButton", "Teleport back", {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
+        engine::Button& button = look::Button(*parent, "CheatsTeleportBackButton", "Teleport back",
+                                              {{0.5f, 0.5f}, {0.0f, 0.0f}, ButtonSize});
         button.gameObject().AddComponent<CheatsTeleportPlayerBackButton>()._teleportBackButton.Reset(&button);
         return button.gameObject();
     });
@@ -107,8 +118,8 @@ engine::Template Mover() {
         PlaceOnPanel(CleanTryCount().Instantiate(&panel.transform()), {-195.0f, FirstButtonRow});
         PlaceOnPanel(IncrementCrushCount().Instantiate(&panel.transform()), {195.0f, FirstButtonRow});
         PlaceOnPanel(TeleportPlayer().Instantiate(&panel.transform()), {-195.0f, SecondButtonRow});
-        engine::Button& close = look::Button(panel.transform(), "CheatsCloseMoverButton", "Close", {{0.5f, 0.5f}, {195.0f, SecondButtonRow}, ButtonSize},
-                                             game::look::Muted);
+        engine::Button& close = look::Button(panel.transform(), "CheatsCloseMoverButton", "Close",
+                                             {{0.5f, 0.5f}, {195.0f, SecondButtonRow}, ButtonSize}, game::look::Muted);
         mover._closeMoverButton.Reset(&close);
         return window;
     });

@@ -51,7 +51,8 @@ engine::Template TempData() {
 
 engine::Template OpenCheatsButton() {
     return engine::Template("OpenCheatsWindowButton", [](engine::Transform* parent) -> engine::SceneObject& {
-        engine::Button& button = look::Button(*parent, "OpenCheatsButton", "CHEATS", {{0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 66.0f}});
+        engine::Button& button =
+            look::Button(*parent, "OpenCheatsButton", "CHEATS", {{0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 66.0f}});
         button.gameObject().AddComponent<OpenCheatsWindowButton>()._openCheatsWindowButton.Reset(&button);
         return button.gameObject();
     });
@@ -67,14 +68,15 @@ engine::Template Window() {
         for (const WindowAction& action : Actions) {
             const int column = index % 2, row = index / 2;
             const glm::vec2 at{column == 0 ? -235.0f : 235.0f, 200.0f - row * 120.0f};
-            engine::Button& button = look::Button(panel, action.name, action.caption, {{0.5f, 0.5f}, at, {440.0f, 96.0f}});
+            engine::Button& button =
+                look::Button(panel, action.name, action.caption, {{0.5f, 0.5f}, at, {440.0f, 96.0f}});
             auto run = action.run;
             button.onClick.Subscribe([&window, run] { run(window); });
             if (!first) first = &button;
             ++index;
         }
-        engine::Button& close = look::Button(panel, "CheatsCloseButton", "Close", {{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f}},
-                                             game::look::Muted);
+        engine::Button& close = look::Button(panel, "CheatsCloseButton", "Close",
+                                             {{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f}}, game::look::Muted);
         window._closeCheatsButton.Reset(&close);
         look::Focus(parts, *first);
         return *parts.root;

@@ -15,8 +15,12 @@ namespace game::cheats {
 
 namespace {
 
-std::string LevelKey(int level) { return PrefsKeys::Indexed(PrefsKeys::LevelStatus, level); }
-std::string BikeKey(int bike) { return PrefsKeys::Indexed(PrefsKeys::VehicleStatus, bike); }
+std::string LevelKey(int level) {
+    return PrefsKeys::Indexed(PrefsKeys::LevelStatus, level);
+}
+std::string BikeKey(int bike) {
+    return PrefsKeys::Indexed(PrefsKeys::VehicleStatus, bike);
+}
 
 }  // namespace
 
@@ -60,6 +64,8 @@ void CheatsWindow::SetZeroCoins() {
     if (DisplayCurrency* display = DisplayCurrency::Agent.Get()) display->UpdateCurrency();
 }
 
-void CheatsWindow::AddCoins(int value) { GameData::AddTotalCoins(value); }
+void CheatsWindow::AddCoins(int value) {
+    GameData::AddTotalCoins(value);
+}
 
 }  // namespace game::cheats

@@ -5,13 +5,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/ResourceStore.h"
-#include "engine/ui/Text.h"
 #include "engine/text/FontAsset.h"
+#include "engine/ui/Text.h"
 #include "game/cheats/CheatChangeLanguageWindow.h"
-#include "game/cheats/Cheats.h"
-#include "game/cheats/CheatsFactory.h"
 #include "game/cheats/CheatLanguageButton.h"
 #include "game/cheats/CheatLocalization.h"
+#include "game/cheats/Cheats.h"
+#include "game/cheats/CheatsFactory.h"
 #include "game/cheats/CheatsWindow.h"
 #include "game/localisation/GameLanguage.h"
 #include "game/localisation/Localisation.h"
@@ -87,7 +87,8 @@ TEST_F(CheatLanguageTest, ChoosingArabicReTranslatesEveryLabelAndClosesTheWindow
     EXPECT_GT(checked, 5);
     EXPECT_NE(Localisation::GetString("PLAY"), "PLAY") << "the Arabic words, not the keys";
     EXPECT_FALSE(cheatWindow) << "an open cheat window closes with the switch";
-    EXPECT_EQ(engine::Runtime::Get().FindAll<CheatChangeLanguageWindow>().size(), 1u) << "only the chosen window closes";
+    EXPECT_EQ(engine::Runtime::Get().FindAll<CheatChangeLanguageWindow>().size(), 1u)
+        << "only the chosen window closes";
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ engine::CanvasRect RectOf(const engine::Transform& t) {
 
 bool Overlap(const engine::CanvasRect& a, const engine::CanvasRect& b) {
     constexpr float touch = 1.0f;
-    return a.min.x + touch < b.max.x && b.min.x + touch < a.max.x && a.min.y + touch < b.max.y && b.min.y + touch < a.max.y;
+    return a.min.x + touch < b.max.x && b.min.x + touch < a.max.x && a.min.y + touch < b.max.y &&
+           b.min.y + touch < a.max.y;
 }
 
 bool Within(const engine::Transform& ancestor, const engine::Transform* t) {
@@ -76,14 +77,18 @@ protected:
             const auto buttons = ShownButtons(*panel);
             for (size_t i = 0; i < buttons.size(); ++i)
                 for (size_t j = i + 1; j < buttons.size(); ++j) {
-                    if (Within(*buttons[i].transform, buttons[j].transform) || Within(*buttons[j].transform, buttons[i].transform)) continue;
-                    EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect)) << at << ": " << buttons[i].name << " overlaps " << buttons[j].name;
+                    if (Within(*buttons[i].transform, buttons[j].transform) ||
+                        Within(*buttons[j].transform, buttons[i].transform))
+                        continue;
+                    EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect))
+                        << at << ": " << buttons[i].name << " overlaps " << buttons[j].name;
                 }
             for (const std::string& name : clearOf) {
                 engine::SceneObject* cheat = Find(name);
                 ASSERT_NE(cheat, nullptr) << name;
                 for (const Placed& game : ShownButtons(*own))
-                    EXPECT_FALSE(Overlap(RectOf(cheat->transform()), game.rect)) << at << ": " << name << " covers " << game.name;
+                    EXPECT_FALSE(Overlap(RectOf(cheat->transform()), game.rect))
+                        << at << ": " << name << " covers " << game.name;
             }
         }
     }

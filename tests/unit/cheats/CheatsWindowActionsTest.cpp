@@ -19,7 +19,9 @@ namespace {
 using game::GameData;
 using game::cheats::CheatsWindow;
 
-engine::PrefsStore& Store() { return engine::PrefsStore::Shared(); }
+engine::PrefsStore& Store() {
+    return engine::PrefsStore::Shared();
+}
 
 class CheatsWindowActionsTest : public cheats_testing::CheatsFixture {
 protected:
@@ -125,7 +127,8 @@ TEST_F(CheatsWindowActionsTest, CleanTryCountOutsideALevelStillClearsTheCrashes)
 }
 
 TEST_F(CheatsWindowActionsTest, TeleportMovesThePlayerBackAndUp) {
-    auto& teleport = engine::SceneObject::Create("Teleport").AddComponent<game::cheats::CheatsTeleportPlayerBackButton>();
+    auto& teleport =
+        engine::SceneObject::Create("Teleport").AddComponent<game::cheats::CheatsTeleportPlayerBackButton>();
     teleport.Teleport();  // no spawner: nothing happens
     Load("Game");
     engine::SceneObject* player = engine::FindFirstObjectOfType<game::VehicleManager>()->PlayerInstance();
