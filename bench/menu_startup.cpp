@@ -23,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/video/VideoPlayer.h"
 #include "app/AppLoop.h"
 #include "game/infrastructure/ProcessState.h"
 
@@ -38,6 +39,7 @@ double MonotonicSeconds() {
 
 // The child: the game's start, then the two moments on its standard output.
 int RunChild() {
+    engine::VideoPlayer::PrepareDecoding();  // as the game does
     game::StartGameProcess();
     engine::AppOptions options;
     options.vsync = false;

@@ -9,3 +9,10 @@ set_tests_properties(audio.openal_wave_driver PROPERTIES
   LABELS audio
   ENVIRONMENT "ALSOFT_CONF=${SKARVELO_AL_DIR}/alsoft.conf;SKARVELO_AL_WAVE_FILE=${SKARVELO_AL_DIR}/out.wav"
   TIMEOUT 60)
+
+# The video libraries are loaded when the intro first plays (engine/video/LibAv.h), never linked:
+# a link against them would put their loading back into every start of the game.
+add_test(NAME startup.game_does_not_link_video_libraries
+         COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -E 'NEEDED.*lib(avformat|avcodec|swscale|avutil)'"
+                 $<TARGET_FILE:skarvelo>)
+set_tests_properties(startup.game_does_not_link_video_libraries PROPERTIES LABELS fast TIMEOUT 30)

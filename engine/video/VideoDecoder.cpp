@@ -1,18 +1,15 @@
 #include "engine/video/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cmath>
+#include <future>
+
+#include "engine/video/LibAv.h"
 
 namespace engine {
 
 struct VideoDecoder::State {
+    explicit State(const LibAv& functions) : av(functions) {}
+    const LibAv& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -25,23 +22,29 @@ struct VideoDecoder::State {
     bool drained = false;  // the demuxer ran out; the decoder is being flushed
 
     ~State() {
-        sws_freeContext(scaler);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.sws_freeContext(scaler);
+        av.av_packet_free(&packet);
+        av.av_frame_free(&frame);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 };
 
 namespace {
 
-std::string AvError(int code) {
+std::string AvError(const LibAv& av, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
+    av.av_strerror(code, text, sizeof(text));
     return text;
 }
 
 }  // namespace
+
+void VideoDecoder::LoadLibrariesInBackground() {
+    // Kept until exit: the process waits for a load still running rather than unmapping under it.
+    static std::future<void> loading;
+    if (!loading.valid()) loading = std::async(std::launch::async, [] { LibAv::Get(); });
+}
 
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
@@ -66,28 +69,31 @@ int VideoDecoder::height() const {
 }
 
 bool VideoDecoder::Open(const std::string& path, std::string& error) {
-    // FFmpeg would print a line for every damaged packet; our own log says what matters, once.
-    av_log_set_level(AV_LOG_QUIET);
     Close();
-    auto state = std::make_unique<State>();
-    if (int rc = avformat_open_input(&state->format, path.c_str(), nullptr, nullptr); rc < 0) {
-        error = AvError(rc);
+    const LibAv* functions = LibAv::Get(&error);
+    if (!functions) return false;
+    const LibAv& av = *functions;
+    // FFmpeg would print a line for every damaged packet; our own log says what matters, once.
+    av.av_log_set_level(AV_LOG_QUIET);
+    auto state = std::make_unique<State>(av);
+    if (int rc = av.avformat_open_input(&state->format, path.c_str(), nullptr, nullptr); rc < 0) {
+        error = AvError(av, rc);
         return false;
     }
-    if (int rc = avformat_find_stream_info(state->format, nullptr); rc < 0) {
-        error = "no stream information (" + AvError(rc) + ")";
+    if (int rc = av.avformat_find_stream_info(state->format, nullptr); rc < 0) {
+        error = "no stream information (" + AvError(av, rc) + ")";
         return false;
     }
     const AVCodec* decoder = nullptr;
-    state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    state->stream = av.av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (state->stream < 0 || !decoder) {
         error = "no video stream that can be decoded";
         return false;
     }
     AVStream* stream = state->format->streams[state->stream];
-    state->codec = avcodec_alloc_context3(decoder);
-    if (!state->codec || avcodec_parameters_to_context(state->codec, stream->codecpar) < 0 ||
-        avcodec_open2(state->codec, decoder, nullptr) < 0) {
+    state->codec = av.avcodec_alloc_context3(decoder);
+    if (!state->codec || av.avcodec_parameters_to_context(state->codec, stream->codecpar) < 0 ||
+        av.avcodec_open2(state->codec, decoder, nullptr) < 0) {
         error = "the decoder would not open";
         return false;
     }
@@ -97,7 +103,7 @@ bool VideoDecoder::Open(const std::string& path, std::string& error) {
         return false;
     }
     state->timeBase = av_q2d(stream->time_base);
-    const AVRational rate = av_guess_frame_rate(state->format, stream, nullptr);
+    const AVRational rate = av.av_guess_frame_rate(state->format, stream, nullptr);
     state->frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
         state->length = double(stream->duration) * state->timeBase;
@@ -107,8 +113,8 @@ bool VideoDecoder::Open(const std::string& path, std::string& error) {
         error = "the file does not say how long it is";
         return false;
     }
-    state->frame = av_frame_alloc();
-    state->packet = av_packet_alloc();
+    state->frame = av.av_frame_alloc();
+    state->packet = av.av_packet_alloc();
     _state = std::move(state);
     // A file can have a sound header over broken pictures; make sure one decodes.
     ImageData first;
@@ -123,9 +129,10 @@ bool VideoDecoder::Open(const std::string& path, std::string& error) {
 
 bool VideoDecoder::ReceiveFrame(ImageData& image, double& seconds) {
     State& s = *_state;
-    if (avcodec_receive_frame(s.codec, s.frame) < 0) return false;
+    const LibAv& av = s.av;
+    if (av.avcodec_receive_frame(s.codec, s.frame) < 0) return false;
     const int w = s.frame->width, h = s.frame->height;
-    s.scaler = sws_getCachedContext(s.scaler, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_RGBA, SWS_BILINEAR,
+    s.scaler = av.sws_getCachedContext(s.scaler, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_RGBA, SWS_BILINEAR,
                                     nullptr, nullptr, nullptr);
     if (!s.scaler) return false;
     image.width = w;
@@ -134,28 +141,29 @@ bool VideoDecoder::ReceiveFrame(ImageData& image, double& seconds) {
     image.pixels.resize(size_t(w) * h * 4);
     uint8_t* planes[4] = {image.pixels.data(), nullptr, nullptr, nullptr};
     int strides[4] = {w * 4, 0, 0, 0};
-    sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, strides);
+    av.sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, h, planes, strides);
     const int64_t pts = s.frame->best_effort_timestamp;
     seconds = pts == AV_NOPTS_VALUE ? 0.0 : double(pts) * s.timeBase;
-    av_frame_unref(s.frame);
+    av.av_frame_unref(s.frame);
     return true;
 }
 
 bool VideoDecoder::NextFrame(ImageData& image, double& seconds) {
     if (!_state) return false;
     State& s = *_state;
+    const LibAv& av = s.av;
     // Bounded: a stream of unusable packets ends the video instead of spinning.
     for (int attempts = 0; attempts < 512; ++attempts) {
         if (ReceiveFrame(image, seconds)) return true;
         if (s.drained) return false;
-        const int rc = av_read_frame(s.format, s.packet);
+        const int rc = av.av_read_frame(s.format, s.packet);
         if (rc < 0) {
             s.drained = true;
-            avcodec_send_packet(s.codec, nullptr);  // flush the frames still inside the decoder
+            av.avcodec_send_packet(s.codec, nullptr);  // flush the frames still inside the decoder
             continue;
         }
-        if (s.packet->stream_index == s.stream) avcodec_send_packet(s.codec, s.packet);
-        av_packet_unref(s.packet);
+        if (s.packet->stream_index == s.stream) av.avcodec_send_packet(s.codec, s.packet);
+        av.av_packet_unref(s.packet);
     }
     return false;
 }
@@ -163,8 +171,9 @@ bool VideoDecoder::NextFrame(ImageData& image, double& seconds) {
 bool VideoDecoder::Rewind() {
     if (!_state) return false;
     State& s = *_state;
-    if (av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-    avcodec_flush_buffers(s.codec);
+    const LibAv& av = s.av;
+    if (av.av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    av.avcodec_flush_buffers(s.codec);
     s.drained = false;
     return true;
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The libav functions the video decoder calls, loaded from the system's shared libraries the first
+// time a video is opened rather than linked into the program: a game that shows its intro once
+// should not pay for mapping and relocating four large libraries at every start, and a menu or a
+// level that never plays a video never loads them at all.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
+
+#include <string>
+
+namespace engine {
+
+struct LibAv {
+#define SKARVELO_LIBAV_FUNCTIONS(X)                                                                       \
+    X(av_log_set_level) X(av_strerror) X(av_frame_alloc) X(av_frame_free) X(av_frame_unref)            \
+    X(av_packet_alloc) X(av_packet_free) X(av_packet_unref) X(av_guess_frame_rate)                     \
+    X(avformat_open_input) X(avformat_find_stream_info) X(av_find_best_stream) X(av_read_frame)        \
+    X(av_seek_frame) X(avformat_close_input) X(avcodec_alloc_context3) X(avcodec_free_context)         \
+    X(avcodec_parameters_to_context) X(avcodec_open2) X(avcodec_send_packet) X(avcodec_receive_frame) \
+    X(avcodec_flush_buffers) X(sws_getCachedContext) X(sws_scale) X(sws_freeContext)
+#define SKARVELO_LIBAV_POINTER(name) decltype(&::name) name = nullptr;
+    SKARVELO_LIBAV_FUNCTIONS(SKARVELO_LIBAV_POINTER)
+#undef SKARVELO_LIBAV_POINTER
+
+    // The loaded functions, or null when a library or a function is missing (`error` says which).
+    // The first call loads; later calls return the same table (or the same failure) at once.
+    // Safe to call from any thread, so start-up may load them early in the background.
+    static const LibAv* Get(std::string* error = nullptr);
+};
+
+}  // namespace engine
