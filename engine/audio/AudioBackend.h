@@ -33,7 +33,8 @@ public:
 };
 
 std::unique_ptr<AudioBackend> CreateSilentBackend();
-// Null when no device opens.
+// Null when no device opens. May run on a worker thread, after PrepareOpenAL on the main one.
 std::unique_ptr<AudioBackend> CreateOpenALBackend();
+void PrepareOpenAL();
 
 }  // namespace engine

@@ -27,10 +27,12 @@ AudioSystem& AudioSystem::Install(Output output) {
     if (!instance) instance.reset(new AudioSystem());
     // Voices belong to the backend that made them.
     for (AudioSource* source : instance->_sources) source->DropVoices();
+    instance->FinishOpening(true);  // a device still opening for an earlier install is closed below
     instance->_backend.reset();
-    if (output == Output::Automatic) instance->_backend = CreateOpenALBackend();
-    if (!instance->_backend) {
-        if (output == Output::Automatic) Log::Info("Audio: no sound device could be opened; running silent");
+    if (output == Output::Automatic) {
+        PrepareOpenAL();  // on this thread: it sets the environment
+        instance->_opening = std::async(std::launch::async, CreateOpenALBackend);
+    } else {
         instance->_backend = CreateSilentBackend();
     }
     instance->_paused = false;
@@ -46,6 +48,21 @@ AudioSystem& AudioSystem::Install(Output output) {
     return *instance;
 }
 
+void AudioSystem::FinishOpening(bool wait) const {
+    if (!_opening.valid()) return;
+    if (!wait && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    _backend = _opening.get();
+    if (!_backend) {
+        Log::Info("Audio: no sound device could be opened; running silent");
+        _backend = CreateSilentBackend();
+    }
+}
+
+AudioBackend& AudioSystem::backend() {
+    FinishOpening(true);
+    return *_backend;
+}
+
 AudioSystem& AudioSystem::Get() {
     if (!Instance()) return Install(Output::Silent);
     return *Instance();
@@ -57,6 +74,7 @@ void AudioSystem::ResetState() {
 }
 
 bool AudioSystem::silent() const {
+    FinishOpening(true);
     return _backend->silent();
 }
 
@@ -83,6 +101,7 @@ void AudioSystem::Unregister(AudioSource* source) {
 }
 
 void AudioSystem::EndFrame() {
+    FinishOpening(false);
     const float dt = _paused ? 0.0f : Time::unscaledDeltaTime();
     for (AudioSource* source : std::vector<AudioSource*>(_sources)) source->Update(dt);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The audio output and the sources using it. Install() chooses the backend once at start:
-// OpenAL when a device opens, else the silent backend with one log line. Each frame it feeds
+// OpenAL when a device opens, else the silent backend with one log line. Opening a sound card can
+// take tens of milliseconds, so the automatic output opens it on a worker thread while the game
+// draws its first frames; the first call that needs the backend (a sound played) waits for it. Each frame it feeds
 // streams, advances silent time and applies mixer volumes; when scenes are replaced it stops
 // every source of the scene going away. Minimising the window pauses the sound.
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -23,7 +26,7 @@ public:
     // Back to full volume and unpaused, keeping the backend (process reset between tests).
     void ResetState();
 
-    AudioBackend& backend() { return *_backend; }
+    AudioBackend& backend();
     bool silent() const;
 
     // Every source's gain is multiplied by this (the listener's volume), 0..1.
@@ -45,8 +48,11 @@ private:
     AudioSystem() = default;
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
+    // Takes the device the worker opened (waiting for it when it is not ready and `wait`).
+    void FinishOpening(bool wait) const;
 
-    std::unique_ptr<AudioBackend> _backend;
+    mutable std::unique_ptr<AudioBackend> _backend;
+    mutable std::future<std::unique_ptr<AudioBackend>> _opening;
     std::vector<AudioSource*> _sources;
     float _masterVolume = 1.0f;
     bool _paused = false;

@@ -218,8 +218,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateOpenALBackend() {
+void PrepareOpenAL() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);  // OpenAL Soft's own probe errors; a user's setting wins
+}
+
+std::unique_ptr<AudioBackend> CreateOpenALBackend() {
     ALCdevice* device = nullptr;
     {
         QuietAlsaProbe quiet;

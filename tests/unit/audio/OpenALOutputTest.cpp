@@ -60,3 +60,24 @@ TEST(OpenALOutputTest, StreamsMusicAndPlaysEffectsOnARealDevice) {
 }
 
 }  // namespace
+
+// The device opens on a worker thread: whatever asks first waits for it, and a second install
+// while it is still opening neither leaks it nor hands out a closed one.
+TEST(OpenALOutputTest, DeviceOpenedInTheBackgroundIsWaitedForAndReplacedCleanly) {
+    if (!std::getenv("SKARVELO_AL_WAVE_FILE") || !std::getenv("ALSOFT_CONF"))
+        GTEST_SKIP() << "run through the OpenAL wave-driver test entry";
+    engine::Runtime::Reset();
+    engine::AudioSystem::Install(engine::AudioSystem::Output::Automatic);
+    auto& silent = engine::AudioSystem::Install(engine::AudioSystem::Output::Silent);  // at once
+    EXPECT_TRUE(silent.silent());
+    auto& system = engine::AudioSystem::Install(engine::AudioSystem::Output::Automatic);
+    // The first voice is made on the device the worker opened.
+    auto& fx = engine::SceneObject::Create("fx").AddComponent<engine::AudioSource>();
+    fx.SetPlayOnAwake(false);
+    fx.SetClip(engine::AudioClip::LoadFile(audio_test::GeneratedAudio("checkpoint.ogg")));
+    fx.Play();
+    EXPECT_TRUE(fx.isPlaying());
+    EXPECT_STREQ(system.backend().name(), "OpenAL");
+    engine::Runtime::Reset();
+    engine::AudioSystem::Install(engine::AudioSystem::Output::Silent);
+}
