@@ -1,10 +1,10 @@
 #pragma once
 // Draws the scene each frame as a runtime system: opaque meshes, drop shadows, sky, world quads
 // and particles, then the UI on top. Needs a current GL context from Initialize to Shutdown.
-// Multisampling is used on hardware drivers only. Software rasterisers (llvmpipe under Xvfb) pay
-// for every pixel the scene's shaders fill, so there the 3D scene is drawn at a reduced internal
-// resolution and stretched over the window with bilinear filtering; the UI goes on afterwards at
-// full resolution and stays sharp.
+// Multisampling is used on hardware drivers only. A software rasteriser (llvmpipe under Xvfb) draws
+// straight into the window: a reduced offscreen scene stretched over the window gained it no wall
+// time (its threads are not the bottleneck), cost CPU in the stretch and compiled extra shader
+// variants in the very first frame. The reduced scale remains as a setting for slower machines.
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -23,8 +23,8 @@ struct RendererSettings {
     bool softwareRasteriser = false;
     int multisamples = 4;  // on hardware; 0 turns multisampling off everywhere
     // Fraction of the window's width and height the 3D scene is drawn at under a software
-    // rasteriser (1 draws it at full size); hardware always draws at full size.
-    float softwareSceneScale = 0.75f;
+    // rasteriser (1, the default, draws it at full size); hardware always draws at full size.
+    float softwareSceneScale = 1.0f;
 };
 
 class Renderer : public RuntimeSystem {
