@@ -11,8 +11,9 @@ set_tests_properties(audio.openal_wave_driver PROPERTIES
   TIMEOUT 60)
 
 # The video libraries are loaded when the intro first plays (engine/video/LibAv.h), never linked:
-# a link against them would put their loading back into every start of the game.
+# a link against them would put their loading back into every start of the game. The sim links
+# the same libraries as the game and is built in every configuration the fast tests run in.
 add_test(NAME startup.game_does_not_link_video_libraries
          COMMAND sh -c "readelf -d \"$0\" | grep -q NEEDED && ! readelf -d \"$0\" | grep -E 'NEEDED.*lib(avformat|avcodec|swscale|avutil)'"
-                 $<TARGET_FILE:skarvelo>)
+                 $<TARGET_FILE:skarvelo-sim>)
 set_tests_properties(startup.game_does_not_link_video_libraries PROPERTIES LABELS fast TIMEOUT 30)
