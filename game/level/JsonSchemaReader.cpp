@@ -94,12 +94,20 @@ std::vector<float> JsonSchemaReader::Numbers(const nlohmann::json& value, const 
     std::vector<float> out;
     if (!ok()) return out;
     bool good = value.is_array() && value.size() == count &&
-                std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) {
-                    return v.is_number() && std::isfinite(v.get<double>());
-                });
+                std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); });
     if (!good) {
         Fail(path, "an array of " + std::to_string(count) + " numbers");
         return out;
+    }
+    // Checked as read, before narrowing to float: 1e308 or 3.5e38 would become infinity or a
+    // number physics cannot work with, and the ground would stop colliding.
+    for (const auto& v : value) {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > kCoordinateLimit) {
+            Fail(path, std::to_string(count) + " numbers within " + std::to_string(static_cast<int>(kCoordinateLimit)) +
+                           " of the origin (100 km), got " + value.dump());
+            return out;
+        }
     }
     for (const auto& v : value) out.push_back(v.get<float>());
     return out;

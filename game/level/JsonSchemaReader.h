@@ -13,6 +13,9 @@ namespace game {
 
 class JsonSchemaReader {
 public:
+    // Every vector read (positions, sizes, offsets) lies within 100 km of the origin.
+    static constexpr double kCoordinateLimit = 100000.0;
+
     explicit JsonSchemaReader(std::string file) : _file(std::move(file)) {}
 
     bool ok() const { return _error.empty(); }

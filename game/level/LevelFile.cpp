@@ -1,5 +1,7 @@
 #include "game/level/LevelFile.h"
 
+#include <map>
+
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -234,14 +236,37 @@ std::string LevelFile::PathOf(int levelIndex) {
     return std::string(SKARVELO_CONTENT_DIR) + "/" + ResourceName(levelIndex);
 }
 
+namespace {
+
+// The texts refused in this run, by resource name: the same text is not parsed or logged again.
+// Kept by text, so a file mended (or a test's other content folder) is read afresh.
+std::map<std::string, std::optional<std::string>>& Refusals() {
+    static std::map<std::string, std::optional<std::string>> refused;
+    return refused;
+}
+
+}  // namespace
+
 std::optional<LevelDefinition> LevelFile::LoadLevel(int levelIndex) {
     std::string name = ResourceName(levelIndex);
     std::optional<std::string> text = engine::ResourceStore::LoadText(name);
+    auto known = Refusals().find(name);
+    if (known != Refusals().end() && known->second == text) return std::nullopt;
     std::string error = name + ": missing from the content folder";
     std::optional<LevelDefinition> level;
     if (text) level = Parse(*text, name, &error);
-    if (!level) engine::Log::Error("Level " + std::to_string(levelIndex) + " refused: " + error);
-    return level;
+    if (level) {
+        Refusals().erase(name);
+        return level;
+    }
+    engine::Log::Error("Level " + std::to_string(levelIndex) + " refused: " + error);
+    Refusals()[name] = text;
+    return std::nullopt;
+}
+
+bool LevelFile::WasRefused(int levelIndex) {
+    auto known = Refusals().find(ResourceName(levelIndex));
+    return known != Refusals().end() && known->second == engine::ResourceStore::LoadText(ResourceName(levelIndex));
 }
 
 }  // namespace game

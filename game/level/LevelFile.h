@@ -20,6 +20,9 @@ public:
     static std::string PathOf(int levelIndex);
     // Loads level `index` from the resource store, logging a refusal with engine::Log::Error.
     static std::optional<LevelDefinition> LoadLevel(int levelIndex);
+    // Whether LoadLevel refused that level's file in this run. A refusal is logged once: asking
+    // again for the same text answers at once and says nothing more.
+    static bool WasRefused(int levelIndex);
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
 #include "game/localisation/LocalNumbers.h"
+#include "game/level/LevelFile.h"
+#include "game/menu/LevelsHUDController.h"
 #include "game/menu/MainMenu.h"
 #include "game/settings/MainMenuSceneComponentContainer.h"
 
@@ -110,11 +112,15 @@ void GarageController::OnNext() {
     // The first level is always open; any other must have been unlocked. Arriving with a locked
     // one chosen (an old save, a lost write) goes back to the level list instead of starting it.
     const int level = GameData::CurrentLevel;
-    if (level != 0 && GameData::GetLevelUnlockStatus(level) == 0) {
-        engine::Log::Info("Garage: level " + std::to_string(level) + " is locked; back to the level list");
+    // A level whose file is refused is not started either (its refusal is logged once): the
+    // level list says so instead of an empty level with its countdown running.
+    const bool locked = level != 0 && GameData::GetLevelUnlockStatus(level) == 0;
+    if (locked || !LevelFile::LoadLevel(level)) {
+        if (locked) engine::Log::Info("Garage: level " + std::to_string(level) + " is locked; back to the level list");
         auto* components = engine::FindFirstObjectOfType<MainMenuSceneComponentContainer>();
         if (components && components->GarageWindow) components->GarageWindow->SetActive(false);
         if (MainMenu* menu = MainMenu::Agent.Get(); menu && menu->LevelsGUI) menu->LevelsGUI->SetActive(true);
+        if (auto* levels = LevelsHUDController::Agent.Get(); levels && !locked) levels->ShowRefused(level);
         return;
     }
     GameData::CurrentVehicle = _selectionIndex;

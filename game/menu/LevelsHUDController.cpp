@@ -1,6 +1,7 @@
 #include "game/menu/LevelsHUDController.h"
 
 #include "engine/ui/Image.h"
+#include "game/level/LevelFile.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
 
@@ -38,11 +39,18 @@ void LevelsHUDController::DrawLevel(int index, bool unlocked) {
     if (auto* iconObject = ChildAt(iconHolder, 0))
         if (auto* icon = iconObject->gameObject().GetComponent<engine::Image>())
             icon->SetSprite(unlocked ? UnlockSprite : LockSprite);
+    const char* state = unlocked ? (LevelFile::WasRefused(index) ? "CANNOT LOAD" : "PLAY") : "LOCKED";
     if (index < static_cast<int>(ButtonText.size()) && ButtonText[index])
-        ButtonText[index]->SetText(Localisationw::Scripts::Localisation::GetString(unlocked ? "PLAY" : "LOCKED", &gameObject()));
+        ButtonText[index]->SetText(Localisationw::Scripts::Localisation::GetString(state, &gameObject()));
+}
+
+void LevelsHUDController::ShowRefused(int index) {
+    if (RefusedNotice) RefusedNotice->SetActive(true);
+    if (index >= 0 && index < static_cast<int>(mLevels.size())) DrawLevel(index, GameData::GetLevelUnlockStatus(index) != 0);
 }
 
 void LevelsHUDController::OnLevelClick(int index) {
+    if (RefusedNotice) RefusedNotice->SetActive(false);
     if (GameData::GetLevelUnlockStatus(index) == 0) return;
     GameData::CurrentLevel = index;
     if (LevelsGUI) LevelsGUI->SetActive(false);

@@ -23,6 +23,8 @@ public:
     std::vector<engine::Ref<engine::RTLText>> ButtonText;
     engine::Ref<engine::SceneObject> LevelsGUI;
     engine::Ref<engine::SceneObject> GarageGUI;
+    // Shown when a chosen level could not be loaded; hidden at the next click.
+    engine::Ref<engine::SceneObject> RefusedNotice;
     const engine::UIMaterial* GreyScaleMaterial = nullptr;
     engine::SpriteRef LockSprite;
     engine::SpriteRef UnlockSprite;
@@ -33,6 +35,8 @@ public:
 
     void OnLevelClick(int index);
     void UpdateUI() { CheckLevelUnlockStatus(); }
+    // Back from a level whose file was refused: the notice, and the card says so.
+    void ShowRefused(int index);
 
 private:
     void CheckLevelUnlockStatus();

@@ -112,6 +112,11 @@ LevelSelectScreen BuildLevelSelectScreen(engine::Transform& canvas) {
     controller.UnlockSprite = engine::SpriteLibrary::Get("UI/Unlock");
     for (int level = 0; level < GameConstants::MaxLevelCount; ++level)
         screen.levels.push_back(&BuildLevelCard(content.transform(), level, controller));
+    // Under the list: said when a chosen level's file could not be loaded.
+    auto& refused = Words(panel.transform(), "LevelNotLoaded", "LEVEL NOT LOADED", {{0.5f, 0.0f}, {0.0f, 110.0f}, {1100.0f, 70.0f}},
+                          40.0f, Gold, true);
+    refused.gameObject().SetActive(false);
+    controller.RefusedNotice = &refused.gameObject();
     screen.controller = &controller;
     return screen;
 }

@@ -1,6 +1,7 @@
 #include "game/riding/vehicles/VehicleDataLoader.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,9 @@ void ReadGeometry(JsonSchemaReader& r, const json& root, VehicleGeometry& g) {
     // The ground probe reaches 0.4 below the rear axle: a bigger wheel would never find the ground.
     g.wheelRadius = r.Number(o, "geometry", "wheelRadius", 0.2f, 0.36f);
     g.frameSize = r.Vec3(o, "geometry", "frameSize");
+    if (r.ok() && (glm::any(glm::lessThanEqual(g.frameSize, glm::vec3(0.0f))) ||
+                   glm::any(glm::greaterThan(g.frameSize, glm::vec3(5.0f)))))
+        r.Fail(JsonSchemaReader::Join("geometry", "frameSize"), "three sizes above 0 and up to 5 m");
     g.frameHeight = r.Number(o, "geometry", "frameHeight", 0.5f, 1.5f);
     if (r.ok() && (g.frameSize.x < 0.3f || g.frameSize.y < 0.05f || g.frameSize.z < 0.05f || g.frameSize.x > 2.0f))
         r.Fail("geometry.frameSize", "a size from (0.3, 0.05, 0.05) to 2 long");
@@ -81,6 +85,10 @@ void ReadLean(JsonSchemaReader& r, const json& root, VehicleLean& l) {
     r.OnlyKeys(o, "lean", {"back", "forward", "hipSpring", "hipDamper"});
     l.back = r.Vec3(o, "lean", "back");
     l.forward = r.Vec3(o, "lean", "forward");
+    // The hips' lean targets are offsets on the bike: within reach of the rider.
+    for (auto [name, offset] : {std::pair{"back", l.back}, std::pair{"forward", l.forward}})
+        if (r.ok() && glm::any(glm::greaterThan(glm::abs(offset), glm::vec3(2.0f))))
+            r.Fail(JsonSchemaReader::Join("lean", name), "an offset within 2 m on each axis");
     l.hipSpring = r.Number(o, "lean", "hipSpring", 10.0f, 100000.0f);
     l.hipDamper = r.Number(o, "lean", "hipDamper", 0.0f, 10000.0f);
     for (auto [v, name] : {std::pair{l.back, "lean.back"}, std::pair{l.forward, "lean.forward"}})

@@ -72,6 +72,12 @@ TEST(LevelFile, RefusesABadFieldNamingFileAndField) {
         {"/fireworks/0", json::array({1, 2}), "fireworks[0]"},
         {"/props/0/kind", "volcano", "props[0].kind"},
         {"/checkponits", json::array(), "checkponits"},
+        // Finite as doubles, but far outside any level: refused, not narrowed to float.
+        {"/start/position", json::array({1e308, 1}), "start.position"},
+        {"/ground/0/points/2", json::array({3.5e38, 2}), "ground[0].points[2]"},
+        {"/finish/position", json::array({1e30, 1}), "finish.position"},
+        {"/obstacles/0/position", json::array({20, -100001}), "obstacles[0].position"},
+        {"/props/0/position", json::array({5, 0, 2e5}), "props[0].position"},
     };
     for (const auto& c : cases) {
         json doc = ValidLevel();

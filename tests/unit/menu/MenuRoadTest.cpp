@@ -10,6 +10,12 @@
 #include "game/menu/LevelsHUDController.h"
 #include "game/persistence/GameData.h"
 #include "tests/unit/menu/MenuFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/store/ResourceStore.h"
 
 namespace {
 
@@ -165,6 +171,37 @@ TEST_F(MenuRoadTest, LeavingAFinishedLevelBeforeItsPopupKeepsTheWinAndTheGarageN
     EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_FALSE(Shown("GarageGUI"));
     EXPECT_TRUE(Shown("LevelsGUI"));
+}
+
+// A level whose file is refused: one log line, back to the level list with a notice, and the
+// card says the level could not be loaded, instead of an empty level with its countdown running.
+TEST_F(MenuRoadTest, ALevelWhoseFileIsRefusedGoesBackToTheListAndItsCardSaysSo) {
+    testing_support::TempFolder content;
+    std::filesystem::create_directories(content.path() / "levels");
+    { std::ofstream(content.File("levels/level_00.json")) << R"({"name": "Broken", "countdown": 60, "start": {"position": [1e308, 1]}})"; }
+    auto roots = engine::ResourceStore::Roots();
+    roots.insert(roots.begin(), content.path());
+    engine::ResourceStore::SetRoots(roots);
+
+    StartAtTheMenu();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Click("Play");
+        Click("Level0");
+        Click("Next");
+        Frame();
+        EXPECT_EQ(Scene(), "MainMenu");
+        EXPECT_TRUE(Shown("LevelsGUI"));
+        EXPECT_FALSE(Shown("GarageGUI"));
+        EXPECT_TRUE(Shown("LevelNotLoaded"));
+        auto* levels = game::LevelsHUDController::Agent.Get();
+        ASSERT_NE(levels, nullptr);
+        EXPECT_EQ(levels->ButtonText[0]->text(), "Cannot load");
+        PressBack();
+        Frame();
+    }
+    int refusals = 0;
+    for (const auto& line : engine::Log::Captured()) refusals += line.text.find("Level 0 refused") != std::string::npos;
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(MenuRoadTest, ATriedBikeIsLockedAgainWhenTheGarageOpensAfterItsLevel) {

@@ -46,6 +46,10 @@ TEST_F(VehicleDataTest, ABadValueIsRefusedNamingTheFileAndTheField) {
         {",\n    \"trim\": 3", "", "trim"},
         {"\"frameShape\": \"enduro\"", "\"frameShape\": \"boat\"", "frameShape"},
         {"\"wheelRadius\": 0.327", "\"wheelRadius\": 0.6", "wheelRadius"},
+        {"\"frameSize\": [1.0, 0.28, 0.26]", "\"frameSize\": [1.0, 0.0, 0.26]", "geometry.frameSize"},
+        {"\"frameSize\": [1.0, 0.28, 0.26]", "\"frameSize\": [1e30, 0.28, 0.26]", "geometry.frameSize"},
+        {"\"back\": [-0.173, -0.04, 0]", "\"back\": [-3.5e38, -0.04, 0]", "lean.back"},
+        {"\"forward\": [0.13, 0.0, 0]", "\"forward\": [0.13, 9, 0]", "lean.forward"},
     };
     const std::string good = ShippedBike(3);
     for (const Case& c : cases) {
