@@ -1,11 +1,17 @@
 #pragma once
 // Callback lists: subscribe, unsubscribe by the same target and method, raise.
-// Raising works on a copy, so a callback may subscribe or unsubscribe while it runs.
+// Raising works on a copy, so a callback may subscribe or unsubscribe while it runs. A target
+// that is a scene object or component is held with its liveness token: once it is destroyed its
+// entry is skipped, even by a raise already under way.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -14,7 +20,11 @@ class Event {
 public:
     template <class T>
     void Subscribe(T* target, void (T::*method)(Args...)) {
-        _entries.push_back({target, KeyOf(method), [target, method](Args... a) { (target->*method)(a...); }});
+        std::shared_ptr<bool> alive;
+        if constexpr (std::is_base_of_v<Object, T>) alive = static_cast<const Object*>(target)->LivenessToken();
+        std::erase_if(_entries, [](const Entry& e) { return e.alive && !*e.alive; });
+        _entries.push_back({target, KeyOf(method), [target, method](Args... a) { (target->*method)(a...); },
+                            std::move(alive)});
     }
     template <class T>
     void Unsubscribe(T* target, void (T::*method)(Args...)) {
@@ -25,7 +35,7 @@ public:
     }
     // One-off callbacks that nothing unsubscribes individually.
     void Subscribe(std::function<void(Args...)> callback) {
-        _entries.push_back({nullptr, {}, std::move(callback)});
+        _entries.push_back({nullptr, {}, std::move(callback), nullptr});
     }
     // Removes every callback registered for this target.
     void UnsubscribeAll(const void* target) {
@@ -35,7 +45,8 @@ public:
     void Raise(Args... args) const {
         if (_entries.empty()) return;
         auto copy = _entries;
-        for (auto& e : copy) e.callback(args...);
+        for (auto& e : copy)
+            if (!e.alive || *e.alive) e.callback(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
@@ -56,6 +67,7 @@ private:
         const void* target;
         MethodKey method;
         std::function<void(Args...)> callback;
+        std::shared_ptr<bool> alive;  // the target's liveness, when it is an Object
     };
     std::vector<Entry> _entries;
 };

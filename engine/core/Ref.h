@@ -1,8 +1,10 @@
 #pragma once
 // A weak reference to a scene object or component. `IsLive()` (or the bool conversion) answers
 // "refers to a living object"; a destroyed or never-set reference reads as none.
+#include <cassert>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -27,8 +29,15 @@ public:
 
     // Null when the object is gone.
     T* Get() const { return IsLive() ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a dead reference is a programmer's mistake: ask IsLive() or Get() first.
+    T* operator->() const {
+        assert(IsLive() && "Ref used after its object was destroyed");
+        return Get();
+    }
+    T& operator*() const {
+        assert(IsLive() && "Ref used after its object was destroyed");
+        return *Get();
+    }
 
     T* Raw() const { return _ptr; }
     const std::shared_ptr<bool>& Token() const { return _alive; }
@@ -43,5 +52,14 @@ private:
 
 template <class T>
 bool IsLive(const Ref<T>& ref) { return ref.IsLive(); }
+
+// A callback that runs `f(target, args...)` while `target` lives and does nothing once it is
+// gone. Scene builders wire buttons with it: a click may come after what it acts on went.
+template <class T, class F>
+auto WhileLive(T& target, F f) {
+    return [ref = Ref<T>(&target), f = std::move(f)](auto&&... args) {
+        if (T* live = ref.Get()) f(*live, std::forward<decltype(args)>(args)...);
+    };
+}
 
 }  // namespace engine

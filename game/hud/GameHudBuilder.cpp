@@ -42,8 +42,8 @@ engine::SceneObject& Banner(engine::Transform& parent, const char* name, const c
 }
 
 void WireHold(engine::Button& button, GUIManager& hud, void (GUIManager::*hold)(bool)) {
-    button.onPress.Subscribe([&hud, hold] { (hud.*hold)(true); });
-    button.onRelease.Subscribe([&hud, hold] { (hud.*hold)(false); });
+    button.onPress.Subscribe(engine::WhileLive(hud, [hold](GUIManager& h) { (h.*hold)(true); }));
+    button.onRelease.Subscribe(engine::WhileLive(hud, [hold](GUIManager& h) { (h.*hold)(false); }));
 }
 
 void PedalButtons(engine::Transform& panel, GUIManager& hud) {

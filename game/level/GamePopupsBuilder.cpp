@@ -24,7 +24,7 @@ using namespace ui;
 using Method = void (GameManager::*)();
 
 void OnClick(engine::Button& button, GameManager& manager, Method method) {
-    button.onClick.Subscribe([&manager, method] { (manager.*method)(); });
+    button.onClick.Subscribe(engine::WhileLive(manager, [method](GameManager& m) { (m.*method)(); }));
 }
 
 constexpr float PopupPadding = 40.0f;
@@ -154,14 +154,12 @@ engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObjec
                               Colours::Primary);
         auto& other = Button(panel, std::string(modes[i]) + "NotSelected", modes[i], Anchor::Top, {x, -510},
                              {340, 110}, Colours::Secondary);
-        SettingsController* controller = &settings;
-        other.onClick.Subscribe([controller, i] { controller->OnControlsChange(i); });
+        other.onClick.Subscribe(engine::WhileLive(settings, [i](SettingsController& s) { s.OnControlsChange(i); }));
         settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
         settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
     }
-    engine::SceneObject* panelScreen = &screen;
     Button(panel, "CloseButton", "CLOSE", Anchor::Bottom, {0, 100}, {300, 110}, Colours::Secondary)
-        .onClick.Subscribe([panelScreen] { panelScreen->SetActive(false); });
+        .onClick.Subscribe(engine::WhileLive(screen, [](engine::SceneObject& s) { s.SetActive(false); }));
     screen.SetActive(false);
     return screen;
 }
@@ -174,9 +172,8 @@ void BuildPause(engine::Transform& canvas, GameManager& m, engine::SceneObject& 
             &GameManager::OnResume);
     OnClick(Button(panel, "RestartButton", "RESTART", Anchor::Top, {0, 0}, {480, 110}, Colours::Secondary), m,
             &GameManager::OnRestart);
-    engine::SceneObject* settings = &settingsPanel;
     Button(panel, "SettingsButton", "SETTINGS", Anchor::Top, {0, 0}, {480, 110}, Colours::Secondary)
-        .onClick.Subscribe([settings] { settings->SetActive(true); });
+        .onClick.Subscribe(engine::WhileLive(settingsPanel, [](engine::SceneObject& s) { s.SetActive(true); }));
     OnClick(Button(panel, "HomeButton", "HOME", Anchor::Top, {0, 0}, {480, 110}, Colours::Secondary), m,
             &GameManager::OnHome);
 }

@@ -79,7 +79,8 @@ void AddClicks(engine::SceneObject& canvas, AudioManager& audio) {
     auto& click = MenuSounds::Click(canvas);
     audio.FxSoundSources.emplace_back(&click);
     for (auto* button : canvas.GetComponentsInChildren<engine::Button>(true))
-        if (!IsRidingControl(*button)) button->onClick.Subscribe([&click] { click.Play(); });
+        if (!IsRidingControl(*button))
+            button->onClick.Subscribe(engine::WhileLive(click, [](engine::AudioSource& c) { c.Play(); }));
 }
 
 // Only the level being played is built; the other indexes keep empty entries, so every per-level
@@ -160,8 +161,7 @@ void BuildGameScene(engine::Scene&) {
     // Popups read right to left in Arabic; the HUD keeps its sides.
     canvas.AddComponent<Localisationw::Scripts::MirrorForLanguage>();
     audio._settings.Reset(settingsHolder.GetComponent<SettingsController>());
-    GameManager* flow = &manager;
-    hud.pauseButton->onClick.Subscribe([flow] { flow->OnPause(); });
+    hud.pauseButton->onClick.Subscribe(engine::WhileLive(manager, [](GameManager& m) { m.OnPause(); }));
     AddClicks(canvas, audio);
 
     // The device's back key: pause, resume, or leave a finished level for the garage.

@@ -24,21 +24,21 @@ namespace game {
 namespace {
 
 void Switch(engine::Button& button, engine::SceneObject& hide, engine::SceneObject& show) {
-    button.onClick.Subscribe([&hide, &show] {
-        hide.SetActive(false);
-        show.SetActive(true);
+    button.onClick.Subscribe([hide = engine::Ref<engine::SceneObject>(&hide), show = engine::Ref<engine::SceneObject>(&show)] {
+        if (hide) hide->SetActive(false);
+        if (show) show->SetActive(true);
     });
 }
 
 void ShowOnClick(engine::Button& button, engine::SceneObject& window, bool shown) {
-    button.onClick.Subscribe([&window, shown] { window.SetActive(shown); });
+    button.onClick.Subscribe(engine::WhileLive(window, [shown](engine::SceneObject& w) { w.SetActive(shown); }));
 }
 
 // Every button of the menus clicks.
 void AddClicks(engine::SceneObject& canvas) {
     auto& click = MenuSounds::Click(canvas);
     for (auto* button : canvas.GetComponentsInChildren<engine::Button>(true))
-        button->onClick.Subscribe([&click] { click.Play(); });
+        button->onClick.Subscribe(engine::WhileLive(click, [](engine::AudioSource& c) { c.Play(); }));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ RateDialog BuildRateDialog(engine::Transform& canvas) {
         lit.raycastTarget = false;
         lit.gameObject().SetActive(false);
         manager.mRateStars.push_back(&lit.gameObject());
-        button.onClick.Subscribe([&manager, star] { manager.OnRateStarTap(star); });
+        button.onClick.Subscribe(engine::WhileLive(manager, [star](RateManager& m) { m.OnRateStarTap(star); }));
     }
     auto& submit = TextButton(rate.transform(), "Submit", "SUBMIT", {{0.5f, 0.0f}, {170.0f, 90.0f}, {300.0f, 100.0f}}, Go);
     dialog.later = &TextButton(rate.transform(), "Later", "LATER", {{0.5f, 0.0f}, {-170.0f, 90.0f}, {300.0f, 100.0f}}, Muted);

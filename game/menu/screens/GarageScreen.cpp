@@ -43,11 +43,11 @@ void BuildSpecificationBars(engine::Transform& panel, GarageController& garage) 
                               {{0.5f, 0.5f}, {0.0f, y + 22.0f}, {410.0f, 40.0f}}, 30.0f, White);
         caption.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
         // Captions start where the language reads from: the right edge in Arabic.
-        auto* words = &caption;
-        caption.gameObject().GetComponent<Localisationw::Scripts::QLocalization>()->OnTextUpdate.Subscribe([words] {
-            words->SetAlignment(words->isRightToLeft() ? engine::HorizontalAlignment::Right : engine::HorizontalAlignment::Left,
-                                engine::VerticalAlignment::Middle);
-        });
+        caption.gameObject().GetComponent<Localisationw::Scripts::QLocalization>()->OnTextUpdate.Subscribe(
+            engine::WhileLive(caption, [](engine::RTLText& words) {
+                words.SetAlignment(words.isRightToLeft() ? engine::HorizontalAlignment::Right : engine::HorizontalAlignment::Left,
+                                   engine::VerticalAlignment::Middle);
+            }));
         Picture(card.transform(), std::string(BarCaptions[bar]) + "Track", {{0.5f, 0.5f}, {0.0f, y - 16.0f}, {410.0f, 24.0f}},
                 {0.05f, 0.07f, 0.12f, 1.0f}, "UI/Bar");
         auto& fill = Picture(card.transform(), std::string(BarCaptions[bar]) + "Fill",
@@ -79,10 +79,10 @@ void BuildBikeList(engine::Transform& panel, GarageController& garage, const std
         garage.EquippedBorder.push_back(&border.gameObject());
         garage.LockIcons.push_back(&lock.gameObject());
         // Tapping a bike shows it, and remembers it when it is owned.
-        button.onClick.Subscribe([&garage, bike] {
-            garage.SelectVehicle(bike);
-            garage.Select(bike);
-        });
+        button.onClick.Subscribe(engine::WhileLive(garage, [bike](GarageController& g) {
+            g.SelectVehicle(bike);
+            g.Select(bike);
+        }));
     }
 }
 

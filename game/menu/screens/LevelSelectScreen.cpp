@@ -66,7 +66,7 @@ engine::Button& BuildLevelCard(engine::Transform& content, int level, LevelsHUDC
 
     controller.mLevels.push_back(&hit.gameObject());
     controller.ButtonText.push_back(&state);
-    button.onClick.Subscribe([&controller, level] { controller.OnLevelClick(level); });
+    button.onClick.Subscribe(engine::WhileLive(controller, [level](LevelsHUDController& c) { c.OnLevelClick(level); }));
     return button;
 }
 

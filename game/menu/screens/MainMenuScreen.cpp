@@ -38,11 +38,11 @@ FreeDailyRewardsManager& BuildDailyReward(engine::Transform& panel) {
     reward.caverImg = &cover;
     // The claim records the date; the payout is the second action of the same button.
     // Both in one commit, so a kill never records the claim without its coins.
-    claim.onClick.Subscribe([&reward] {
+    claim.onClick.Subscribe(engine::WhileLive(reward, [](FreeDailyRewardsManager& r) {
         engine::PrefsStore::Transaction claimed;
-        reward.giveCoins();
+        r.giveCoins();
         GameData::AddTotalCoins(DailyRewardCoins);
-    });
+    }));
     return reward;
 }
 

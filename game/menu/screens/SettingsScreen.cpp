@@ -55,7 +55,7 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
                                   {{0.5f, 0.5f}, at, {360.0f, 110.0f}}, Go);
         auto& other = TextButton(card.transform(), std::string(modes[mode]) + "NotSelected", modes[mode],
                                  {{0.5f, 0.5f}, at, {360.0f, 110.0f}}, Muted);
-        other.onClick.Subscribe([&settings, mode] { settings.OnControlsChange(mode); });
+        other.onClick.Subscribe(engine::WhileLive(settings, [mode](SettingsController& s) { s.OnControlsChange(mode); }));
         settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
         settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
     }

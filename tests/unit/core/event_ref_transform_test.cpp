@@ -42,6 +42,44 @@ TEST(Events, ACallbackMayUnsubscribeWhileTheEventIsRaised) {
     (void)l;
 }
 
+namespace {
+struct Hearing : Component {
+    int heard = 0;
+    void Hear(int n) { heard += n; }
+};
+}  // namespace
+
+TEST(Events, EntriesOfDestroyedComponentsAreSkippedAndDropped) {
+    Runtime::Reset();
+    Event<int> e;
+    auto& gone = SceneObject::Create("gone").AddComponent<Hearing>();
+    auto& kept = SceneObject::Create("kept").AddComponent<Hearing>();
+    e.Subscribe(&gone, &Hearing::Hear);
+    e.Subscribe(&kept, &Hearing::Hear);
+    Destroy(gone.gameObject());
+    e.Raise(1);  // marked, not yet freed: already skipped
+    EXPECT_EQ(gone.heard, 0);
+    EXPECT_EQ(kept.heard, 1);
+    Runtime::Get().FlushDeferred();  // freed: a raise must not reach it (the sanitizers watch)
+    e.Raise(2);
+    EXPECT_EQ(kept.heard, 3);
+    e.Subscribe(&kept, &Hearing::Hear);
+    EXPECT_EQ(e.SubscriberCount(), 2u) << "the dead entry went when the next one came";
+    Runtime::Reset();
+}
+
+#ifndef NDEBUG
+TEST(RefsDeathTest, ReachingThroughADeadReferenceAsserts) {
+    Runtime::Reset();
+    auto& o = SceneObject::Create("o");
+    Ref<SceneObject> ref = &o;
+    Destroy(o);
+    EXPECT_DEATH((void)ref->name(), "Ref used after its object was destroyed");
+    EXPECT_DEATH((void)(*ref).name(), "Ref used after its object was destroyed");
+    Runtime::Reset();
+}
+#endif
+
 TEST(Refs, ReadAsNoneOnceTheObjectIsGone) {
     Runtime::Reset();
     Ref<SceneObject> empty;
@@ -50,7 +88,7 @@ TEST(Refs, ReadAsNoneOnceTheObjectIsGone) {
     Ref<SceneObject> ref = &o;
     Ref<SceneObject> copy = ref;
     EXPECT_TRUE(copy.IsLive());
-    Destroy(o);  // outside a frame: at once
+    Destroy(o);  // dead from the mark on, before the frame's end takes it away
     EXPECT_FALSE(ref.IsLive());
     EXPECT_FALSE(copy);
     EXPECT_EQ(copy.Get(), nullptr);

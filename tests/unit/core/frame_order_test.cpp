@@ -214,6 +214,7 @@ TEST_F(FrameOrder, ADestroyRaisedByAnEventBetweenFramesLeavesLaterListenersStand
     event.Raise();  // outside any frame, as a tool or a test would
     EXPECT_EQ(first.heard, 1);
     EXPECT_FALSE(secondRef.IsLive());
+    EXPECT_EQ(second.heard, 0) << "a listener destroyed during the raise is not called";
     Runtime::Get().FlushDeferred();
     EXPECT_EQ(event.SubscriberCount(), 1u) << "the destroyed listener unsubscribed itself";
     event.Raise();

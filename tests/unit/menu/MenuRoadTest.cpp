@@ -118,6 +118,21 @@ TEST_F(MenuRoadTest, BackKeyInALevelPausesResumesAndLeavesAWinForTheGarage) {
     EXPECT_EQ(coins->mCoinsText[0]->text(), std::to_string(coinsAfterWin));
 }
 
+// The pause popup's Home button loads the menu and clicks: the click's sound belonged to the
+// level scene the load takes away, and once played through a freed reference.
+TEST_F(MenuRoadTest, HomeFromThePausePopupGoesToTheMenuWithItsClick) {
+    StartAtTheMenu();
+    RideLevelZeroWithBike("");
+    ASSERT_TRUE(game::GameManager::Agent);
+    game::GameManager::Agent->OnPause();
+    Frame();
+    ASSERT_TRUE(Shown("HomeButton"));
+    Click("HomeButton");
+    WaitForScene("MainMenu");
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(MenuRoadTest, BackKeyAfterAFailureOrOnTheLastLevelStillOpensTheGarage) {
     StartAtTheMenu();
     RideLevelZeroWithBike("");
