@@ -47,9 +47,33 @@ void Localisation::LoadLanguage() {
     languageAssetName.clear();
     if (!ReadLanguageAsset()) return;
 
+    std::optional<LanguageFileFault> fault;
+    if (!LoadEntries(languageAssetName.substr(LokiFolder.size()), fault)) {
+        const std::string broken = languageAssetName;
+        engine::Log::Error("Language file " + DescribeFault(Source().Describe(broken), *fault));
+        // A broken file in another language: English stands in for this run, as for a missing
+        // file, rather than half a table and raw keys on every label.
+        const std::string english = ResourceNameOf(kFallbackLanguage);
+        std::optional<std::string> text = broken == english ? std::nullopt : Source().LoadText(english);
+        if (!text) return;  // English itself: the entries read so far stay, but this is not a finished load
+        engine::Log::Error("Language file " + Source().Describe(broken) + " cannot be used; English stands in for this run");
+        stringsDict.clear();
+        languageXMLFile.Clear();
+        languageAsset = std::move(*text);
+        languageAssetName = english;
+        if (!LoadEntries(std::string(GameLanguageName(kFallbackLanguage)), fault)) {
+            engine::Log::Error("Language file " + DescribeFault(Source().Describe(english), *fault));
+            return;
+        }
+    }
+    isLanguageLoaded = true;
+    LanguageChanged.Raise();
+}
+
+// Fills the table from the read file; false with `fault` set when the file is not sound.
+bool Localisation::LoadEntries(std::string_view fileLanguage, std::optional<LanguageFileFault>& fault) {
     LanguageFileContent content = ReadLanguageFile(languageXMLFile, languageAsset);
     // Repeats are reported under the file that actually holds them (English when it stood in).
-    std::string fileLanguage = languageAssetName.substr(LokiFolder.size());
     for (LanguageFileEntry& entry : content.entries) {
         if (stringsDict.contains(entry.key)) {
             engine::Log::Error(ReplaceFirst(ReplaceFirst("Alias '{0}' уже существует в файле {1}", "{0}", entry.key),
@@ -58,13 +82,8 @@ void Localisation::LoadLanguage() {
         }
         stringsDict.emplace(std::move(entry.key), std::move(entry.value));
     }
-    if (content.fault) {
-        // A packaging fault: the entries read so far stay, but this is not a finished load.
-        engine::Log::Error("Language file " + DescribeFault(Source().Describe(languageAssetName), *content.fault));
-        return;
-    }
-    isLanguageLoaded = true;
-    LanguageChanged.Raise();
+    fault = content.fault;
+    return !fault;
 }
 
 bool Localisation::ReadLanguageAsset() {
@@ -94,9 +113,12 @@ std::string Localisation::GetString(std::string_view searchString, const engine:
     }
     if (auto it = stringsDict.find(searchString); it != stringsDict.end()) return it->second;
 
-    std::string line = "Unknown string: '" + std::string(searchString) + "'";
-    if (context) line += " (scene object '" + PathOf(*context) + "')";
-    engine::Log::Error(line);
+    if (!reportedMissing.contains(searchString)) {
+        reportedMissing.emplace(searchString);
+        std::string line = "Unknown string: '" + std::string(searchString) + "'";
+        if (context) line += " (scene object '" + PathOf(*context) + "')";
+        engine::Log::Error(line);
+    }
     return "^" + std::string(searchString);
 }
 
@@ -126,6 +148,7 @@ void Localisation::Reset() {
     isLanguageLoaded = false;
     autoLoadTried = false;
     source.reset();
+    reportedMissing.clear();
 }
 
 }  // namespace Localisationw::Scripts

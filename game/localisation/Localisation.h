@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <set>
 // The language service: one language file at a time turned into a table of key -> words, shared
 // by every scene for the whole run. The first lookup of a run detects the device's language and
 // loads its file; the developer language switcher sets CurrentLanguage and calls LoadLanguage.
@@ -11,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/xml/XmlDocument.h"
 #include "game/localisation/GameLanguage.h"
+#include "game/localisation/LanguageFile.h"
 #include "game/localisation/TextResourceSource.h"
 
 namespace engine {
@@ -67,6 +70,9 @@ private:
     // A run detects and loads on its own only once: a broken file is reported once, not on every lookup.
     static inline bool autoLoadTried = false;
     static inline std::shared_ptr<TextResourceSource> source;
+    // Keys already reported missing: each is logged once per run, not at every menu visit.
+    static inline std::set<std::string, std::less<>> reportedMissing;
+    static bool LoadEntries(std::string_view fileLanguage, std::optional<LanguageFileFault>& fault);
 };
 
 }  // namespace Localisationw::Scripts

@@ -77,5 +77,28 @@ TEST_F(LocalisationFaultsTest, BrokenFileIsReadAndReportedOnceHoweverManyLabelsA
     EXPECT_EQ(Localisation::GetString("PLAY"), "Play");
 }
 
+// A broken German file used to leave half a table: its file:line:column line, then one
+// "Unknown string" line per label at every menu visit, and raw keys on screen.
+TEST_F(LocalisationFaultsTest, ABrokenLanguageFileFallsBackToEnglishAndEachMissingKeyIsLoggedOnce) {
+    AddFile("English", R"(<r><string name="PLAY">Play</string><string name="LOCKED">Locked</string></r>)");
+    AddFile("German", "<r>\n<string name=\"PLAY\">Spielen</string>\n<string name=\"LOCKED\">Gesperrt</r>");
+    Localisation::CurrentLanguage = GameLanguage::German;
+    Localisation::LanguageChanged.Subscribe(&_counter, &ChangeCounter::OnLanguageChanged);
+    Localisation::LoadLanguage();
+    EXPECT_TRUE(Localisation::IsLanguageLoaded());
+    EXPECT_EQ(_counter.count, 1);
+    EXPECT_EQ(Localisation::CurrentLanguage, GameLanguage::German) << "the requested language stays, as for a missing file";
+    EXPECT_EQ(Localisation::LoadedResourceName(), "Loki/English");
+    EXPECT_EQ(LinesContaining("Loki/German:3:"), 1u);
+    EXPECT_EQ(LinesContaining("English stands in for this run"), 1u);
+    for (int visit = 0; visit < 3; ++visit) {
+        EXPECT_EQ(Localisation::GetString("PLAY"), "Play");
+        EXPECT_EQ(Localisation::GetString("LOCKED"), "Locked");
+        EXPECT_EQ(Localisation::GetString("GARAGE"), "^GARAGE");
+    }
+    EXPECT_EQ(LinesContaining("Unknown string: 'GARAGE'"), 1u);
+    EXPECT_EQ(ErrorCount(), 3u);
+}
+
 }  // namespace
 }  // namespace localisation_test
