@@ -1,6 +1,7 @@
 #include "game/cheats/CheatChangeLanguageWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -24,13 +25,14 @@ void CheatChangeLanguageWindow::OnStart() {
     const std::vector<std::string>& languages = cheats->CheatLocalization()->Languages;
     for (size_t i = 0; i < languages.size(); ++i) {
         const std::string name = languages[i];
-        CheatLanguageButton* button = cheats->CheatsFactory()->CreateLanguageButton(name, *Root, [this, name] {
-            // The list holds only language names, so this reads every time.
-            if (auto language = Localisationw::Scripts::GameLanguageFromName(name))
-                OnClick(*language);
-            else
-                engine::Log::Error("CheatChangeLanguageWindow: \"" + name + "\" is not a language of the game");
-        });
+        CheatLanguageButton* button = cheats->CheatsFactory()->CreateLanguageButton(
+            name, *Root, engine::WhileLive(*this, [name](CheatChangeLanguageWindow& window) {
+                // The list holds only language names, so this reads every time.
+                if (auto language = Localisationw::Scripts::GameLanguageFromName(name))
+                    window.OnClick(*language);
+                else
+                    engine::Log::Error("CheatChangeLanguageWindow: \"" + name + "\" is not a language of the game");
+            }));
         if (!button) continue;
         // Named after its language, so tools and scripts can find it.
         button->gameObject().SetName("Language" + name);

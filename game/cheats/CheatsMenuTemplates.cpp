@@ -1,4 +1,5 @@
 // The panel's root and the main menu's part of it: the cheat button and the cheat window.
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/cheats/CheatsLook.h"
@@ -71,7 +72,7 @@ engine::Template Window() {
             engine::Button& button =
                 look::Button(panel, action.name, action.caption, {{0.5f, 0.5f}, at, {440.0f, 96.0f}});
             auto run = action.run;
-            button.onClick.Subscribe([&window, run] { run(window); });
+            button.onClick.Subscribe(engine::WhileLive(window, [run](CheatsWindow& live) { run(live); }));
             if (!first) first = &button;
             ++index;
         }

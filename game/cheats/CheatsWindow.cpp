@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/PrefsStore.h"
@@ -27,7 +28,8 @@ std::string BikeKey(int bike) {
 void CheatsWindow::OnStart() {
     engine::Button* close = _closeCheatsButton.Get();
     if (!close) return;
-    close->onClick.Subscribe([this] { engine::Destroy(gameObject()); });
+    close->onClick.Subscribe(
+        engine::WhileLive(*this, [](CheatsWindow& window) { engine::Destroy(window.gameObject()); }));
 }
 
 void CheatsWindow::UnlockNextLevel() {
