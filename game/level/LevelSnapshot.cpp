@@ -20,7 +20,6 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimerController.h"
-#include "game/menu/MenuSnapshot.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/ProgressFacts.h"
@@ -115,7 +114,6 @@ json LevelSnapshot::Facts() {
     facts["level"] = GameData::CurrentLevel;
     facts["vehicle"] = GameData::CurrentVehicle;
     facts["coins"] = GameData::GetTotalCoins();
-    facts["menu"] = MenuSnapshot::Facts();
     // Keyboard and gamepad: the control with the focus ("" when none), the HUD's touch buttons
     // (shown to touch players only), the unstick key hint, the pad and its rumbles.
     {

@@ -1,6 +1,6 @@
 #pragma once
-// Shows the coin total on every label it lists. The coin setters of GameData redraw the display
-// created last, so adding or spending coins shows in the same frame.
+// Shows the coin total on every label it lists. It hears GameData's coin changes, so adding or
+// spending coins shows in the same frame.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,7 +16,8 @@ public:
     // Set in the scene.
     std::vector<engine::Ref<engine::Text>> mCoinsText;
 
-    void OnCreate() override { Agent = this; }
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override { UpdateCurrency(); }
 
     // Plain decimal digits, no group separators.

@@ -20,6 +20,16 @@ namespace {
 constexpr int GarageBikeCount = 10;  // bikes 0 to 9 count towards "everything owned"
 }
 
+void GarageController::OnCreate() {
+    Agent = this;
+    // A trial that ends while the garage is up locks the bike again in front of the player.
+    GameData::TrialEnded.Subscribe(this, &GarageController::CheckVehicleUnlockStatus);
+}
+
+void GarageController::OnDestroy() {
+    GameData::TrialEnded.Unsubscribe(this, &GarageController::CheckVehicleUnlockStatus);
+}
+
 void GarageController::OnStart() {
     GameData::SetVehicleUnlockStatus(0);
     RedrawAllBikes();

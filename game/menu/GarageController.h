@@ -34,7 +34,8 @@ public:
 
     int SelectionIndex() const { return _selectionIndex; }
 
-    void OnCreate() override { Agent = this; }
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override { HideUnlockAllWhenEverythingIsOwned(); }
     void OnStart() override;
     void OnDisable() override;

@@ -7,8 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PrefsStore.h"
-#include "game/menu/DisplayCurrency.h"
-#include "game/menu/GarageController.h"
 #include "game/persistence/PrefsKeys.h"
 
 namespace game {
@@ -55,7 +53,7 @@ int DefaultRemainingVideos(int index) {
 }
 
 void RefreshCoins() {
-    if (auto* display = DisplayCurrency::Agent.Get()) display->UpdateCurrency();
+    GameData::CoinsChanged.Raise();
     if (GameData::RefreshCoinLabels) GameData::RefreshCoinLabels();
 }
 
@@ -195,7 +193,7 @@ void GameData::SetTryVehicle(int v) {
         int onTrial = GetTryVehicle();
         if (onTrial >= 0) {
             Write(kVehicleStatus, onTrial, 0);
-            if (auto* garage = GarageController::Agent.Get()) garage->CheckVehicleUnlockStatus(onTrial);
+            TrialEnded.Raise(onTrial);
             if (RefreshGarageVehicle) RefreshGarageVehicle(onTrial);
         }
     } else {

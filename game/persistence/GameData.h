@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace game {
 
@@ -55,10 +56,12 @@ public:
     static void SetTryVehicle(int v);
     static int GetTryVehicle();
 
-    // The coin setters redraw the live coin display (DisplayCurrency::Agent) and ending a trial
-    // redraws the bike in the live garage (GarageController::Agent). These hooks are extra
-    // observers for tools and tests; they are code wiring, not run state, so the process-state
-    // reset leaves them alone.
+    // The coin setters tell whoever shows the balance (the menu's coin display subscribes), and
+    // ending a trial tells whoever shows the bike (the garage). The save knows nothing of them.
+    static inline engine::Event<> CoinsChanged;
+    static inline engine::Event<int> TrialEnded;
+    // Extra observers for tools and tests; they are code wiring, not run state, so the
+    // process-state reset leaves them alone.
     static std::function<void()> RefreshCoinLabels;
     static std::function<void(int bike)> RefreshGarageVehicle;
 

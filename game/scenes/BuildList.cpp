@@ -1,5 +1,7 @@
 #include "game/scenes/BuildList.h"
 
+#include "game/level/LevelSnapshot.h"
+#include "game/menu/MenuSnapshot.h"
 #include "game/persistence/GameConstants.h"
 #include "game/scenes/SceneAddOns.h"
 
@@ -27,6 +29,8 @@ std::vector<engine::SceneManager::BuildEntry> GameBuildList() {
 
 void RegisterBuildList() {
     engine::SceneManager::SetBuildList(GameBuildList());
+    // The level's snapshot sits below the menu: the menu's facts come in as one of its sources.
+    LevelSnapshot::AddFactsSource("menu", &MenuSnapshot::Facts);
 }
 
 }  // namespace game
