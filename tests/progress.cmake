@@ -16,3 +16,6 @@ add_test(NAME scenario.save_problem_notice
          COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$(dirname \"$1\")\" && : > \"$1\" && exec \"$0\" scenario \"$2\" --data-dir \"$1/skarvelo\""
                  $<TARGET_FILE:skarvelo-sim> ${blocked} ${PROGRESS_SCENARIO_DIR}/save_problem_notice.jsonl)
 set_tests_properties(scenario.save_problem_notice PROPERTIES LABELS "scenario" TIMEOUT 300)
+
+# Best times and replays: a finished level's record, watching and saving its replay.
+add_progress_scenario(records_finish_watch_save)

@@ -21,7 +21,7 @@ namespace {
 using game::Replay;
 using game::ReplayFile;
 
-constexpr const char* kUsage = "verify FILE [--fps N] | record (TRACK.json ... | --all) --out DIR";
+constexpr const char* kUsage = "verify FILE [--fps N] | record (TRACK.json ... | --all) --out DIR | info FILE";
 
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -114,11 +114,32 @@ int Record(const std::vector<std::string>& args) {
     return failures ? 1 : 0;
 }
 
+int Info(const std::vector<std::string>& args) {
+    if (args.size() != 1) return sim::BadArguments("replay", "info FILE");
+    std::string error;
+    std::optional<Replay> replay = ReplayFile::Load(args[0], error);
+    if (!replay) {
+        std::printf("{\"file\":\"%s\",\"readable\":false,\"error\":\"%s\"}\n", Escaped(args[0]).c_str(),
+                    Escaped(error).c_str());
+        return 1;
+    }
+    std::string splits;
+    for (auto& [index, steps] : replay->splits)
+        splits += (splits.empty() ? "" : ",") + std::string("[") + std::to_string(index) + "," + std::to_string(steps) + "]";
+    std::printf("{\"file\":\"%s\",\"readable\":true,\"level\":%d,\"vehicle\":%d,\"physicsVersion\":%u,"
+                "\"date\":%lld,\"outcome\":%d,\"steps\":%zu,\"startSteps\":%u,\"timeSteps\":%u,\"splits\":[%s]}\n",
+                Escaped(args[0]).c_str(), replay->level, replay->vehicle, replay->physicsVersion,
+                static_cast<long long>(replay->date), static_cast<int>(replay->outcome), replay->stepCount(),
+                replay->startSteps, replay->timeSteps, splits.c_str());
+    return 0;
+}
+
 int RunReplay(const std::vector<std::string>& args) {
     if (args.empty()) return sim::BadArguments("replay", "verify or record?");
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "verify") return Verify(rest);
     if (args[0] == "record") return Record(rest);
+    if (args[0] == "info") return Info(rest);
     return sim::BadArguments("replay", "unknown action " + args[0]);
 }
 

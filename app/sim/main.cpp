@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/cheats/CheatsInstall.h"
+#include "game/records/RecordsFacts.h"
 #include "sim/Subcommand.h"
 
 namespace sim {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     // The sim is a developer's tool: its scenes carry the cheat panel.
     game::cheats::InstallCheats();
+    game::InstallRecordsFacts();  // best times, the ghost and replays in the scenario facts
     if (name == "--help" || name == "-h" || name == "help") {
         sim::PrintUsage(stdout);
         return 0;

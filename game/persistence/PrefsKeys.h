@@ -60,6 +60,8 @@ inline constexpr std::string_view TiltDeadZone = "TiltDeadZone";
 inline constexpr std::string_view PlayDateUtc = "PlayDateUtc";
 // Best times: "BestTime_" + level, in physics steps of level time (0: no finish yet).
 inline constexpr std::string_view BestTime = "BestTime_";
+// 1: the ghost of the best run rides along (the settings' switch).
+inline constexpr std::string_view GhostShown = "GhostShown";
 
 // "LevelStatus_" + 3 -> "LevelStatus_3".
 std::string Indexed(std::string_view prefix, int index);
@@ -112,6 +114,7 @@ inline constexpr std::array Table = {
     NoDefault(PlayDateUtc, PrefsType::String),
     // Best times and medals
     Int(BestTime, 0, true),
+    Int(GhostShown, 1),
 };
 
 // The table's row for `key`, at compile time: a key missing from the table does not compile.

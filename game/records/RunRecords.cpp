@@ -70,9 +70,9 @@ Medal RunRecords::MedalFor(int level, uint32_t steps) {
 
 const char* RunRecords::MedalKey(Medal medal) {
     switch (medal) {
-        case Medal::Gold: return "Gold";
-        case Medal::Silver: return "Silver";
-        case Medal::Bronze: return "Bronze";
+        case Medal::Gold: return "GOLD";
+        case Medal::Silver: return "SILVER";
+        case Medal::Bronze: return "BRONZE";
         case Medal::None: break;
     }
     return "";
@@ -118,6 +118,15 @@ std::string RunRecords::FormatDifference(int64_t steps) {
     std::snprintf(text, sizeof text, "%c%llu.%02llu", steps < 0 ? '-' : '+',
                   static_cast<unsigned long long>(hundredths / 100), static_cast<unsigned long long>(hundredths % 100));
     return text;
+}
+
+bool RunRecords::GhostShown() {
+    constexpr PrefsKey key = PrefsKeys::Lookup(PrefsKeys::GhostShown);
+    return engine::PrefsStore::Shared().GetInt(key.key, key.intDefault) != 0;
+}
+
+void RunRecords::SetGhostShown(bool shown) {
+    engine::PrefsStore::Shared().SetInt(PrefsKeys::GhostShown, shown ? 1 : 0);
 }
 
 void RunRecords::Reset() {

@@ -28,7 +28,7 @@ public:
     static Medal BestMedal(int level) { return MedalFor(level, BestTime(level)); }
     // Medal times of a level in steps (gold, silver, bronze), when its file has them.
     static std::optional<std::array<uint32_t, 3>> MedalSteps(int level);
-    // "Gold", "Silver", "Bronze" or "" (the language file keys of the medal names).
+    // "GOLD", "SILVER", "BRONZE" or "" (the language file keys of the medal names).
     static const char* MedalKey(Medal medal);
 
     // A finish: keeps the time if it beats the best. Called once per finished run.
@@ -43,6 +43,10 @@ public:
     static std::string FormatTime(uint32_t steps);
     // A signed difference: "+1.24", "-0.36".
     static std::string FormatDifference(int64_t steps);
+
+    // The settings' ghost switch (on unless switched off).
+    static bool GhostShown();
+    static void SetGhostShown(bool shown);
 
     static void Reset();
 };

@@ -33,6 +33,7 @@
 #include "game/menu/look/MenuSounds.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
+#include "game/records/RecordsHud.h"
 #include "game/records/RunRecorder.h"
 #include "game/riding/LevelStepClock.h"
 #include "game/riding/PlayerStuckButton.h"
@@ -183,6 +184,7 @@ void BuildGameScene(engine::Scene&) {
     shortcuts.StuckButton.Reset(hud.stuckButton->GetComponent<engine::Button>());
     // Every run is recorded: best times, the ghost, splits and replays come from it.
     engine::SceneObject::Create("RunRecorder").AddComponent<RunRecorder>();
+    RecordsHud::Build(canvas.transform(), manager);
 }
 
 }  // namespace game

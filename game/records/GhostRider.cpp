@@ -1,0 +1,104 @@
+#include "game/records/GhostRider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/persistence/GameData.h"
+#include "game/records/ReplayLibrary.h"
+#include "game/records/RunRecorder.h"
+#include "game/records/RunRecords.h"
+#include "game/riding/vehicles/VehicleParts.h"
+#include "game/riding/vehicles/VehicleTemplateFactory.h"
+
+namespace game {
+
+engine::Ref<GhostRider> GhostRider::Agent;
+
+namespace {
+
+template <class T>
+void SwitchOff(engine::SceneObject& root) {
+    for (T* part : root.GetComponentsInChildren<T>(true)) part->SetEnabled(false);
+}
+
+}  // namespace
+
+engine::SceneObject& GhostRider::BuildLook(int vehicle, float opacity) {
+    int index = std::clamp(vehicle, 0, VehicleTemplateFactory::kVehicleCount - 1);
+    engine::SceneObject& look = VehicleTemplateFactory::Create(index).Instantiate({0.0f, -1000.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    look.SetName("Ghost");
+    // Only its looks: no body, collider, joint or sound takes part in anything.
+    SwitchOff<engine::Joint>(look);
+    SwitchOff<engine::Collider>(look);
+    SwitchOff<engine::Rigidbody>(look);
+    SwitchOff<engine::AudioSource>(look);
+    SwitchOff<engine::ParticleSystem>(look);
+    if (opacity < 1.0f)
+        for (auto* renderer : look.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            engine::Material& paint = renderer->material();
+            glm::vec4 colour = paint.color();
+            // Paler as well as see-through, so it never reads as a second real bike.
+            paint.SetColor({glm::mix(glm::vec3(colour), glm::vec3(0.75f, 0.9f, 1.0f), 0.45f), opacity});
+        }
+    return look;
+}
+
+glm::vec3 GhostRider::Place(engine::SceneObject& look, const Replay& run, float step, float depth) {
+    auto* rig = look.GetComponent<VehicleRig>();
+    if (!rig || run.stepCount() == 0) return glm::vec3(0.0f);
+    float last = static_cast<float>(run.stepCount() - 1);
+    step = std::clamp(step, 0.0f, last);
+    size_t from = static_cast<size_t>(std::floor(step));
+    size_t to = std::min(from + 1, run.stepCount() - 1);
+    float t = step - static_cast<float>(from);
+    std::vector<engine::Ref<engine::Rigidbody>> bodies = rig->parts.AllBodies();
+    int count = std::min(static_cast<int>(bodies.size()), run.bodyCount);
+    const BodyPose* a = run.PosesAt(from);
+    const BodyPose* b = run.PosesAt(to);
+    for (int i = 0; i < count; ++i) {
+        if (!bodies[i]) continue;
+        engine::Transform& part = bodies[i]->transform();
+        part.SetPosition(glm::mix(a[i].position, b[i].position, t) + glm::vec3(0.0f, 0.0f, depth));
+        part.SetRotation(glm::slerp(a[i].rotation, b[i].rotation, t));
+    }
+    return glm::mix(a[0].position, b[0].position, t);
+}
+
+bool GhostRider::shown() const { return _ghost.IsLive() && _ghost->activeSelf(); }
+
+void GhostRider::OnCreate() { Agent.Reset(this); }
+
+void GhostRider::OnDestroy() {
+    if (Agent.Get() == this) Agent.Reset();
+}
+
+void GhostRider::OnStart() {
+    if (!RunRecords::GhostShown()) return;
+    _run = ReplayLibrary::GhostRun(GameData::CurrentLevel);
+    if (!_run || _run->stepCount() == 0) {
+        _run.reset();
+        return;
+    }
+    _ghost.Reset(&BuildLook(_run->vehicle, kOpacity));
+    OnLateFrame();
+}
+
+// As the real bike: drawn between the last two physics steps, by the frame's interpolation.
+void GhostRider::OnLateFrame() {
+    if (!_run || !_ghost) return;
+    RunRecorder* recorder = RunRecorder::Agent.Get();
+    float steps = recorder ? static_cast<float>(recorder->Run().startSteps + recorder->Run().stepCount()) : 0.0f;
+    float step = std::max(0.0f, steps - 1.0f + engine::Time::interpolationAlpha());
+    _framePosition = Place(*_ghost, *_run, step, kLaneDepth);
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "game/records/ReplayTheatre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/hud/UiKit.h"
+#include "game/localisation/Localisation.h"
+#include "game/records/GhostRider.h"
+#include "game/records/RunRecords.h"
+#include "game/riding/Motorcycle_Controller.h"
+#include "game/riding/SmoothFollow.h"
+#include "game/riding/vehicles/VehicleParts.h"
+
+namespace game {
+
+engine::Ref<ReplayTheatre> ReplayTheatre::Agent;
+
+std::optional<Replay>& ReplayTheatre::Pending() {
+    static std::optional<Replay> pending;
+    return pending;
+}
+
+void ReplayTheatre::OnCreate() { Agent.Reset(this); }
+
+void ReplayTheatre::OnDestroy() {
+    if (Agent.Get() == this) Agent.Reset();
+}
+
+void ReplayTheatre::BuildBar(engine::Transform& canvas) {
+    using namespace ui;
+    auto& bar = Panel(canvas, "ReplayBar", Anchor::Bottom, {0, 90}, {1500, 150}, Colours::Panel).gameObject();
+    _bar.Reset(&bar);
+    engine::Transform& row = bar.transform();
+    // Its words change with the state, so they are looked up here rather than by the label.
+    auto& play = Button(row, "ReplayPlayPause", "", Anchor::Left, {120, 0}, {200, 100}, Colours::Primary, 36);
+    _playLabel.Reset(&ValueLabel(play.transform(), "Label", "", Anchor::Centre, {0, 0}, {176, 92}, 36));
+    play.onClick.Subscribe([this] { SetPaused(!_paused); });
+    auto& slower = Button(row, "ReplaySlower", "", Anchor::Left, {290, 0}, {100, 100}, Colours::Secondary);
+    ValueLabel(slower.transform(), "Glyph", "-", Anchor::Centre, {0, 0}, {90, 90}, 56);
+    slower.onClick.Subscribe([this] { SetSpeed(kSpeeds[_speedIndex > 0 ? _speedIndex - 1 : 0]); });
+    _speedLabel.Reset(&ValueLabel(row, "ReplaySpeed", "1x", Anchor::Left, {400, 0}, {110, 80}, 40, Colours::Gold));
+    auto& faster = Button(row, "ReplayFaster", "", Anchor::Left, {510, 0}, {100, 100}, Colours::Secondary);
+    ValueLabel(faster.transform(), "Glyph", "+", Anchor::Centre, {0, 0}, {90, 90}, 56);
+    faster.onClick.Subscribe([this] { SetSpeed(kSpeeds[std::min(_speedIndex + 1, kSpeeds.size() - 1)]); });
+    _scrub.Reset(&Slider(row, "ReplayScrub", Anchor::Left, {850, 0}, {520, 36}));
+    _scrub->onValueChanged.Subscribe([this](float value) {
+        if (!_settingScrub && _replay) Seek(value * Replay::Seconds(static_cast<uint32_t>(_replay->stepCount())));
+    });
+    _clock.Reset(&ValueLabel(row, "ReplayClock", "0:00.00", Anchor::Right, {-300, 0}, {180, 80}, 40));
+    Button(row, "ReplayClose", "CLOSE", Anchor::Right, {-110, 0}, {180, 100}, Colours::Secondary, 36)
+        .onClick.Subscribe([this] { Close(); });
+    _notice.Reset(&WordLabel(row, "ReplayNotice", "OTHER PHYSICS", Anchor::Top, {0, 40}, {1400, 50}, 32, Colours::Gold));
+    bar.SetActive(false);
+}
+
+void ReplayTheatre::Watch(const Replay& replay, std::function<void()> onClose) {
+    if (replay.stepCount() == 0) return;
+    if (_look) engine::Destroy(*_look);
+    _replay = replay;
+    _onClose = std::move(onClose);
+    _step = 0.0f;
+    _paused = false;
+    _look.Reset(&GhostRider::BuildLook(replay.vehicle, 1.0f));
+    ShowRealBike(false);
+    if (auto* rig = _look->GetComponent<VehicleRig>(); rig && rig->parts.body)
+        if (SmoothFollow* camera = SmoothFollow::Agent.Get()) camera->SetTarget(&rig->parts.body->transform());
+    if (_bar) _bar->SetActive(true);
+    if (_notice) _notice->gameObject().SetActive(replay.physicsVersion != kPhysicsVersion);
+    Refresh();
+}
+
+void ReplayTheatre::Close() {
+    if (!_replay) return;
+    _replay.reset();
+    if (_look) engine::Destroy(*_look);
+    _look.Reset();
+    ShowRealBike(true);
+    if (_bar) _bar->SetActive(false);
+    if (_onClose) {
+        auto onClose = std::move(_onClose);
+        _onClose = {};
+        onClose();
+    }
+}
+
+// The real bike stands where its run ended; hidden while the replay rides, so only one bike shows.
+void ReplayTheatre::ShowRealBike(bool shown) {
+    for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>(true)) {
+        for (auto* renderer : bike->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+            renderer->SetEnabled(shown);
+        if (shown && bike->body)
+            if (SmoothFollow* camera = SmoothFollow::Agent.Get()) camera->SetTarget(&bike->body->transform());
+    }
+}
+
+float ReplayTheatre::time() const { return _replay ? _step * engine::Time::fixedDeltaTime : 0.0f; }
+
+void ReplayTheatre::SetSpeed(float speed) {
+    auto found = std::min_element(kSpeeds.begin(), kSpeeds.end(),
+                                  [speed](float a, float b) { return std::abs(a - speed) < std::abs(b - speed); });
+    _speedIndex = static_cast<size_t>(found - kSpeeds.begin());
+    Refresh();
+}
+
+void ReplayTheatre::SetPaused(bool paused) {
+    _paused = paused;
+    Refresh();
+}
+
+void ReplayTheatre::Seek(float seconds) {
+    if (!_replay) return;
+    _step = std::clamp(seconds / engine::Time::fixedDeltaTime, 0.0f, static_cast<float>(_replay->stepCount() - 1));
+    Refresh();
+}
+
+void ReplayTheatre::OnFrame() {
+    if (!_replay || !_look) return;
+    if (!_paused) {
+        // Real time, so a replay plays at its speed whatever the game's time scale.
+        _step += engine::Time::unscaledDeltaTime() / engine::Time::fixedDeltaTime * speed();
+        float last = static_cast<float>(_replay->stepCount() - 1);
+        if (_step >= last) {
+            _step = last;
+            _paused = true;  // stays on its last moment; play starts it again
+        }
+    }
+    GhostRider::Place(*_look, *_replay, _step);
+    Refresh();
+}
+
+void ReplayTheatre::Refresh() {
+    if (!_replay) return;
+    if (_clock) _clock->SetText(RunRecords::FormatTime(static_cast<uint32_t>(_step)));
+    if (_speedLabel) {
+        char text[16];
+        float s = speed();
+        std::snprintf(text, sizeof text, s < 1.0f ? "%.2gx" : "%.0fx", s);
+        _speedLabel->SetText(text);
+    }
+    if (_playLabel) _playLabel->SetText(Localisationw::Scripts::Localisation::GetString(_paused ? "PLAY" : "PAUSE"));
+    if (_scrub && _replay->stepCount() > 1) {
+        _settingScrub = true;
+        _scrub->SetValue(_step / static_cast<float>(_replay->stepCount() - 1));
+        _settingScrub = false;
+    }
+}
+
+}  // namespace game

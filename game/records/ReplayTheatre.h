@@ -1,0 +1,68 @@
+#pragma once
+// Watches a replay in the level scene from its poses: no physics, so a replay of other physics
+// plays as recorded. A bar at the bottom pauses and plays, steps the speed from 0.25x to 4x,
+// scrubs with a slider and closes. The camera follows the replayed rider; the real bike is
+// hidden while it plays. Used for the run just ridden (from the result popups) and for a saved
+// replay opened from the Replays screen (the level scene then opens in watching mode).
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/records/Replay.h"
+
+namespace engine {
+class SceneObject;
+class Slider;
+class Text;
+class Transform;
+}
+
+namespace game {
+
+class ReplayTheatre : public engine::Component {
+public:
+    static engine::Ref<ReplayTheatre> Agent;
+    static constexpr std::array<float, 5> kSpeeds{0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+
+    // A saved replay to watch when the level scene opens next.
+    static std::optional<Replay>& Pending();
+
+    // The bar, built once under the level's canvas; hidden until something plays.
+    void BuildBar(engine::Transform& canvas);
+
+    void Watch(const Replay& replay, std::function<void()> onClose);
+    void Close();
+    bool playing() const { return _replay.has_value() && !_paused; }
+    bool watching() const { return _replay.has_value(); }
+    float time() const;  // seconds into the replay
+    float speed() const { return kSpeeds[_speedIndex]; }
+    void SetSpeed(float speed);
+    void SetPaused(bool paused);
+    void Seek(float seconds);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    void ShowRealBike(bool shown);
+    void Refresh();
+
+    std::optional<Replay> _replay;
+    std::function<void()> _onClose;
+    engine::Ref<engine::SceneObject> _look;
+    engine::Ref<engine::SceneObject> _bar;
+    engine::Ref<engine::Text> _clock;
+    engine::Ref<engine::Text> _speedLabel;
+    engine::Ref<engine::Text> _notice;
+    engine::Ref<engine::Text> _playLabel;
+    engine::Ref<engine::Slider> _scrub;
+    float _step = 0.0f;
+    size_t _speedIndex = 2;
+    bool _paused = false;
+    bool _settingScrub = false;
+};
+
+}  // namespace game
