@@ -1,6 +1,8 @@
 // `skarvelo-sim scenario FILE.jsonl [--window]`: plays a JSON-lines script against the game,
 // headless (fixed 1/60 s frames) or in a window, printing each snapshot as one JSON line.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolderLock.h"
+#include "engine/store/PrefsStore.h"
 #include "engine/ui/UIScreen.h"
 #include "game/infrastructure/ProcessState.h"
 #include "sim/ScenarioProgress.h"
@@ -87,11 +90,18 @@ int RunScenario(const std::vector<std::string>& args) {
     std::string file;
     bool windowed = false;
     std::string dataDir;  // empty: progress lives in memory
+    long killAfterCommit = 0;
     bool vsync = true;
     int width = 1280, height = 720;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--window") windowed = true;
+        else if (a == "--kill-after-commit") {
+            // For the action kill test: the process dies right after its Nth commit to the file.
+            char* end = nullptr;
+            killAfterCommit = i + 1 < args.size() ? std::strtol(args[++i].c_str(), &end, 10) : 0;
+            if (killAfterCommit <= 0 || (end && *end)) return sim::BadArguments("scenario", "--kill-after-commit wants N >= 1");
+        }
         else if (a == "--data-dir") {
             if (i + 1 >= args.size() || args[i + 1].empty()) return sim::BadArguments("scenario", "--data-dir wants a folder");
             dataDir = std::filesystem::absolute(args[++i]).string();
@@ -127,6 +137,12 @@ int RunScenario(const std::vector<std::string>& args) {
         }
     }
     sim::StartGameState(dataDir);
+    if (killAfterCommit > 0) {
+        if (dataDir.empty()) return sim::BadArguments("scenario", "--kill-after-commit needs --data-dir");
+        engine::PrefsStore::Shared().SetAfterCommit([left = killAfterCommit]() mutable {
+            if (--left == 0) raise(SIGKILL);
+        });
+    }
     engine::Input::Install(windowed);
     sim::ScenarioRunner runner(std::move(*script), windowed, dataDir);
     int code = windowed ? RunWindowed(runner, width, height, vsync) : RunHeadless(runner);
