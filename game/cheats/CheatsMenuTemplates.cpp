@@ -77,7 +77,7 @@ engine::Template Window() {
             ++index;
         }
         engine::Button& close = look::Button(panel, "CheatsCloseButton", "Close",
-                                             {{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 90.0f}}, game::look::Muted);
+                                             {{0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, 90.0f}}, game::look::Muted);
         window._closeCheatsButton.Reset(&close);
         look::Focus(parts, *first);
         return *parts.root;
