@@ -48,7 +48,8 @@ void LevelTitle::OnDestroy() { Localisation::LanguageChanged.Unsubscribe(this, &
 void LevelTitle::Apply() {
     for (auto& component : gameObject().components())
         if (auto* label = dynamic_cast<engine::TextLabel*>(component.get())) {
-            label->SetText(LevelTitleText(level >= 0 ? level : GameData::CurrentLevel));
+            const int shown = level >= 0 ? level : GameData::CurrentLevel;
+            label->SetText(withNumber ? LevelTitleText(shown) : Localisation::GetString(LevelNameKey(shown)));
             return;
         }
 }

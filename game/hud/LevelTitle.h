@@ -18,6 +18,7 @@ std::string LevelTitleText(int level);
 class LevelTitle : public engine::Component, public Localisationw::Scripts::AuthoredKeySource {
 public:
     int level = -1;   // -1: the level being played (GameData.CurrentLevel)
+    bool withNumber = true;   // false: the name alone (a level card already says "Level 3")
 
     void OnStart() override;
     void OnEnable() override;

@@ -6,6 +6,8 @@
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/menu/showcase/GarageShowcase.h"
+#include "game/localisation/LocalNumbers.h"
+#include "game/hud/LevelTitle.h"
 
 namespace game {
 
@@ -71,9 +73,9 @@ void BuildBikeList(engine::Transform& panel, GarageController& garage, const std
                                Ember, "UI/Panel");
         auto& button = TextButton(strip.transform(), "Bike" + std::to_string(bike), "",
                                   {{0.5f, 0.5f}, {x, 0.0f}, entry}, glm::vec4(looks[bike].paint, 1.0f), 40.0f);
-        // Bike numbers are not words: the caption keeps its digits in every language.
+        // Bike numbers in the player's digits, like every other number on the screen.
         auto* caption = button.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
-        caption->SetText(std::to_string(bike + 1));
+        caption->SetText(Localisationw::Scripts::LocalNumbers::Integer(bike + 1));
         auto& lock = Picture(button.transform(), "Lock", {{1.0f, 1.0f}, {16.0f, 16.0f}, {46.0f, 46.0f}}, White, "UI/Lock");
         lock.raycastTarget = false;
         garage.EquippedBorder.push_back(&border.gameObject());
@@ -98,6 +100,10 @@ GarageScreen BuildGarageScreen(engine::Transform& canvas, engine::Transform& sho
     garage.Canvas = &canvas.gameObject();
 
     Words(panel.transform(), "Title", "CHOOSE YOUR BIKE", {{0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 100.0f}}, 72.0f, Ember, true);
+    // The level the bike is chosen for.
+    ManualWords(panel.transform(), "LevelTitle", {{0.5f, 1.0f}, {0.0f, -234.0f}, {440.0f, 44.0f}}, 34.0f, Gold)
+        .gameObject()
+        .AddComponent<LevelTitle>();
     screen.back = &BackButton(panel.transform());
 
     const std::vector<ShowcaseBikeLook> looks = GarageShowcase::LoadLooks();

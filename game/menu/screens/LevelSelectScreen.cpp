@@ -12,6 +12,7 @@
 #include "game/menu/screens/MenuScreens.h"
 #include "game/persistence/GameConstants.h"
 #include "game/localisation/LocalNumbers.h"
+#include "game/hud/LevelTitle.h"
 
 namespace game {
 
@@ -52,15 +53,21 @@ engine::Button& BuildLevelCard(engine::Transform& content, int level, LevelsHUDC
 
     auto& lock = Picture(inner.transform(), "LockOverlay", {}, {0.02f, 0.03f, 0.06f, 0.55f}, "UI/Panel");
     Rect(lock.gameObject()).Stretch();
-    auto& iconHolder = Group(inner.transform(), "Icon", {{0.5f, 0.5f}, {0.0f, 10.0f}, {140.0f, 140.0f}});
+    auto& iconHolder = Group(inner.transform(), "Icon", {{0.5f, 0.5f}, {0.0f, -12.0f}, {120.0f, 120.0f}});
     auto& icon = Picture(iconHolder.transform(), "Image", {}, White, "UI/Unlock");
     Rect(icon.gameObject()).Stretch();
     icon.preserveAspect = true;
 
-    auto& title = ManualWords(inner.transform(), "Title", {{0.5f, 1.0f}, {0.0f, -56.0f}, {280.0f, 70.0f}}, 44.0f, White, true);
-    auto& format = title.gameObject().AddComponent<LocalisedFormat>();
+    auto& heading = ManualWords(inner.transform(), "Title", {{0.5f, 1.0f}, {0.0f, -56.0f}, {280.0f, 70.0f}}, 44.0f, White, true);
+    auto& format = heading.gameObject().AddComponent<LocalisedFormat>();
     format.key = "LEVEL {0}";
     format.values = {Localisationw::Scripts::LocalNumbers::Integer(level + 1)};  // players count levels from 1
+
+    // The level's name under its number, so levels that look alike are told apart.
+    auto& name = ManualWords(inner.transform(), "Name", {{0.5f, 1.0f}, {0.0f, -118.0f}, {270.0f, 44.0f}}, 28.0f, White);
+    auto& title = name.gameObject().AddComponent<LevelTitle>();
+    title.level = level;
+    title.withNumber = false;
 
     auto& state = ManualWords(inner.transform(), "State", {{0.5f, 0.0f}, {0.0f, 56.0f}, {260.0f, 70.0f}}, 40.0f, Gold, true);
 
