@@ -44,6 +44,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The video libraries are opened only when the intro plays, so the binary does not name them:
+# declare the ones of the sonames it was built for (libavcodec59 for libavcodec.so.59...).
+set(SKARVELO_DLOPENED_PACKAGES)
+foreach(library libavformat libavcodec libswscale libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${library}_VERSION}")
+  list(APPEND SKARVELO_DLOPENED_PACKAGES "${library}${major}")
+endforeach()
+list(JOIN SKARVELO_DLOPENED_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The release build carries debug information for profiling; the package does not.
 set(CPACK_STRIP_FILES ON)
 # Drawn through OpenGL: the Mesa drivers make it run on any machine, a software one included.
