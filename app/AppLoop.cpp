@@ -39,7 +39,7 @@ void FollowWindowSize(const Window& window) {
     UIScreen::SetWindowSize(glm::vec2(size));
 }
 
-bool SaveScreenshot(const Renderer& renderer, const std::string& path) {
+bool SaveScreenshot(Renderer& renderer, const std::string& path) {
     ImageData frame;
     if (!renderer.ReadFrame(frame) || !ImageFile::SavePng(path, frame)) return false;
     Log::Info("Screenshot saved to " + path);
@@ -74,10 +74,16 @@ int AppLoop::Run(const AppOptions& options) {
     g_renderer = &renderer;
     FollowWindowSize(*window);
     Window* shown = window.get();
-    const int sizeListener = EventPump::AddListener([shown](const SDL_Event& e) {
-        if (e.type == SDL_WINDOWEVENT &&
-            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+    Renderer* drawing = &renderer;
+    const int sizeListener = EventPump::AddListener([shown, drawing](const SDL_Event& e) {
+        if (e.type != SDL_WINDOWEVENT) return;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
             FollowWindowSize(*shown);
+        // A still screen is not redrawn each frame, so whatever showed the window again (or may
+        // have drawn over it) asks for a fresh picture.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            drawing->RequestRedraw();
     });
     Runtime::Get().AddSystem(&renderer, {FramePhase::Render});
     // With a window come the pads, the motion sensor and, when wanted, the sound card.
@@ -105,7 +111,7 @@ int AppLoop::Run(const AppOptions& options) {
         const bool lastFrame = options.frames > 0 && frame == options.frames - 1;
         if (lastFrame && !options.screenshotPath.empty() && !SaveScreenshot(renderer, options.screenshotPath))
             exitCode = 3;
-        window->Swap();
+        if (renderer.presented()) window->Swap();
         limiter.Wait();
         if (options.onFrameDone) options.onFrameDone(Seconds() - start);
     }

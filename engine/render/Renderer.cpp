@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/platform/GL.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderSettings.h"
@@ -109,7 +110,23 @@ void Renderer::ResizeTargets() {
 }
 
 void Renderer::Render() {
+    _presented = false;
     if (!_initialized || _width <= 0 || _height <= 0) return;
+    _ui.Collect(_width, _height);
+    const uint64_t signature = FrameSignature::Of(_width, _height, _ui.lists());
+    // A still screen is shown again as it stands. Every so often it is drawn anyway, so nothing
+    // the fingerprint might miss can stay stale for long.
+    if (_settings.drawOnlyChanges && signature == _drawnSignature && !_redrawRequested &&
+        ++_framesSkipped < kMostFramesSkipped)
+        return;
+    _drawnSignature = signature;
+    _redrawRequested = false;
+    _framesSkipped = 0;
+    DrawFrame();
+}
+
+void Renderer::DrawFrame() {
+    _presented = true;
     _stats = RenderStats{};
     _sprites.ResetCounters();
     ResizeTargets();
@@ -160,8 +177,9 @@ void Renderer::DrawScene() {
     glDisable(GL_DEPTH_TEST);
 }
 
-bool Renderer::ReadFrame(ImageData& out) const {
+bool Renderer::ReadFrame(ImageData& out) {
     if (!_initialized || _width <= 0 || _height <= 0) return false;
+    if (!_presented) DrawFrame();  // a skipped frame leaves nothing defined to read
     out.width = _width;
     out.height = _height;
     out.channels = 4;

@@ -25,6 +25,8 @@ struct RendererSettings {
     // Fraction of the window's width and height the 3D scene is drawn at under a software
     // rasteriser (1, the default, draws it at full size); hardware always draws at full size.
     float softwareSceneScale = 1.0f;
+    // Frames that would look exactly like the one on screen are not drawn (see FrameSignature).
+    bool drawOnlyChanges = true;
 };
 
 class Renderer : public RuntimeSystem {
@@ -37,8 +39,15 @@ public:
     void RunPhase(FramePhase) override { Render(); }
     void Render();
 
+    // Whether the last Render drew a new picture; when it did not, the window keeps showing the
+    // one before and must not be swapped.
+    bool presented() const { return _presented; }
+    // The next Render draws even if nothing changed (the window was uncovered or restored).
+    void RequestRedraw() { _redrawRequested = true; }
+
     // The finished frame (RGBA8, top row first, opaque); call after Render, before the swap.
-    bool ReadFrame(ImageData& out) const;
+    // Draws the frame first when Render skipped it.
+    bool ReadFrame(ImageData& out);
 
     const RenderStats& stats() const { return _stats; }
     bool multisampling() const { return _msaaFbo != 0 && _sceneWidth == _width; }
@@ -52,7 +61,10 @@ private:
     float SceneScale() const;
     void ResizeTargets();
     void ReleaseTargets();
+    void DrawFrame();
     void DrawScene();
+
+    static constexpr int kMostFramesSkipped = 30;  // half a second at 60 Hz
 
     RendererSettings _settings;
     bool _initialized = false;
@@ -67,6 +79,9 @@ private:
     UIPass _ui;
     FrameView _frame;
     RenderStats _stats;
+    uint64_t _drawnSignature = 0;
+    int _framesSkipped = 0;
+    bool _presented = false, _redrawRequested = true;
 };
 
 }  // namespace engine

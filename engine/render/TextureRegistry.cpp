@@ -75,9 +75,12 @@ void Upload(Entry& entry) {
     entry.dirty = false;
 }
 
+uint64_t g_changes = 0;
+
 }  // namespace
 
 TextureId TextureRegistry::Create(const ImageData& image, const TextureSettings& settings) {
+    ++g_changes;
     Registry& r = Get();
     TextureId id = r.nextId++;
     r.entries[id] = Entry{Checked(image, "Create"), settings, 0, true};
@@ -91,6 +94,7 @@ void TextureRegistry::Update(TextureId id, const ImageData& image) {
         Log::Error("TextureRegistry::Update: no texture with id " + std::to_string(id));
         return;
     }
+    ++g_changes;
     it->second.image = Checked(image, "Update");
     it->second.dirty = true;
 }
@@ -100,6 +104,7 @@ void TextureRegistry::Destroy(TextureId id) {
     Registry& r = Get();
     auto it = r.entries.find(id);
     if (it == r.entries.end()) return;
+    ++g_changes;
     // A GL name exists only while a context has been current, and the renderer calls
     // ForgetGpuObjects before its context goes, so deleting here is safe.
     if (it->second.glName != 0) glDeleteTextures(1, &it->second.glName);
@@ -131,7 +136,10 @@ void TextureRegistry::ForgetGpuObjects() {
     }
 }
 
+uint64_t TextureRegistry::changeCount() { return g_changes; }
+
 void TextureRegistry::Reset(bool contextCurrent) {
+    ++g_changes;
     Registry& r = Get();
     for (auto& [id, entry] : r.entries)
         if (contextCurrent && entry.glName != 0) glDeleteTextures(1, &entry.glName);

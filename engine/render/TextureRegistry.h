@@ -32,6 +32,9 @@ public:
     // The CPU copy, or nullptr for an unknown id.
     static const ImageData* Image(TextureId id);
     static int liveCount();  // textures besides white
+    // Goes up whenever a texture is made, changed or dropped: a frame drawn before and after the
+    // same count shows the same pictures.
+    static uint64_t changeCount();
 
     // Renderer's side. Returns the GL texture name for `id`, uploading it first if it is new or
     // changed; unknown ids give white. Needs a current GL context.

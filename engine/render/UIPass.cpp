@@ -41,12 +41,19 @@ void ApplyScissor(const UIDrawList::ClipRange* clip, int height) {
 
 }  // namespace
 
+void UIPass::Collect(int width, int height) {
+    const auto& providers = UIDrawListProviders::InOrder();
+    _lists.resize(providers.size());
+    for (size_t i = 0; i < providers.size(); ++i) {
+        _lists[i].Clear();
+        providers[i]->BuildUIDrawList(_lists[i], width, height);
+    }
+}
+
 void UIPass::Draw(SpriteBatch& batch, int width, int height, RenderStats& stats) {
-    for (UIDrawListProvider* provider : UIDrawListProviders::InOrder()) {
-        _list.Clear();
-        provider->BuildUIDrawList(_list, width, height);
-        stats.uiQuads += static_cast<int>(_list.quads.size());
-        DrawList(batch, _list, width, height);
+    for (const UIDrawList& list : _lists) {
+        stats.uiQuads += static_cast<int>(list.quads.size());
+        DrawList(batch, list, width, height);
     }
 }
 
