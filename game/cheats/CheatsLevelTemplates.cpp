@@ -34,24 +34,26 @@ void PlaceOnPanel(engine::SceneObject& object, glm::vec2 at) {
     game::look::Rect(object).Place({0.5f, 0.5f}, at, ButtonSize);
 }
 
-// On a keyboard: I J K L fly, U and O turn (keys the riding controls leave free).
+// On a keyboard I J K L fly and U O turn (keys the riding controls leave free); on a pad the left
+// stick flies and the triggers turn (the bike is frozen meanwhile, so they drive nothing else).
 void AddMoveButtons(engine::Transform& window, CheatsMover& mover) {
+    using engine::GamepadAxis;
     using engine::KeyCode;
     // A cross of squares that meet only at their corners, hung from the screen's right edge (x is
     // a button's right edge there).
     constexpr float column = -270.0f, row = 60.0f, step = ArrowSize;
-    mover._upMove.Reset(
-        &look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {column, row + step}, ArrowSize, KeyCode::I));
-    mover._downMove.Reset(
-        &look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {column, row - step}, ArrowSize, KeyCode::K));
-    mover._leftMove.Reset(
-        &look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {column - step, row}, ArrowSize, KeyCode::J));
-    mover._rightMove.Reset(
-        &look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {column + step, row}, ArrowSize, KeyCode::L));
-    mover._leftRotate.Reset(
-        &look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, row}, ArrowSize, KeyCode::U));
-    mover._rightRotate.Reset(
-        &look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, row}, ArrowSize, KeyCode::O));
+    mover._upMove.Reset(&look::HoldButton(window, "CheatsMoveUp", "\u25B2", Right, {column, row + step}, ArrowSize,
+                                          {KeyCode::I, GamepadAxis::LeftY, -1.0f}));
+    mover._downMove.Reset(&look::HoldButton(window, "CheatsMoveDown", "\u25BC", Right, {column, row - step}, ArrowSize,
+                                            {KeyCode::K, GamepadAxis::LeftY, 1.0f}));
+    mover._leftMove.Reset(&look::HoldButton(window, "CheatsMoveLeft", "\u25C0", Right, {column - step, row}, ArrowSize,
+                                            {KeyCode::J, GamepadAxis::LeftX, -1.0f}));
+    mover._rightMove.Reset(&look::HoldButton(window, "CheatsMoveRight", "\u25B6", Right, {column + step, row},
+                                             ArrowSize, {KeyCode::L, GamepadAxis::LeftX, 1.0f}));
+    mover._leftRotate.Reset(&look::HoldButton(window, "CheatsRotateLeft", "\u21BA", Left, {130.0f, row}, ArrowSize,
+                                              {KeyCode::U, GamepadAxis::TriggerLeft, 1.0f}));
+    mover._rightRotate.Reset(&look::HoldButton(window, "CheatsRotateRight", "\u21BB", Left, {300.0f, row}, ArrowSize,
+                                               {KeyCode::O, GamepadAxis::TriggerRight, 1.0f}));
 }
 
 void AddCameraDistance(engine::Transform& panel, CheatsMover& mover) {

@@ -18,10 +18,12 @@ engine::Button& Button(engine::Transform& parent, const std::string& name, const
 }
 
 CheatsInputButton& HoldButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
-                              glm::vec2 anchor, glm::vec2 position, float diameter, engine::KeyCode key) {
+                              glm::vec2 anchor, glm::vec2 position, float diameter, HoldInput also) {
     engine::Button& button = game::ui::ControlButton(parent, name, glyph, anchor, position, diameter);
     auto& hold = button.gameObject().AddComponent<CheatsInputButton>();
-    hold._key = key;
+    hold._key = also.key;
+    hold._padAxis = also.padAxis;
+    hold._padSign = also.padSign;
     return hold;
 }
 

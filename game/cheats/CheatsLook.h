@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 #include "game/menu/look/MenuLook.h"
 
@@ -22,9 +23,15 @@ inline constexpr glm::vec4 CheatPanelColour{0.14f, 0.09f, 0.20f, 0.95f};
 
 engine::Button& Button(engine::Transform& parent, const std::string& name, const std::string& caption,
                        const Place& place, glm::vec4 colour = CheatColour, float fontSize = 36.0f);
-// A round button that acts while held, by a finger or by `key`.
+// What else holds a hold button: a key, and a pad axis pushed in the direction of `padSign`.
+struct HoldInput {
+    engine::KeyCode key = engine::KeyCode::None;
+    engine::GamepadAxis padAxis = engine::GamepadAxis::Count;
+    float padSign = 1.0f;
+};
+// A round button that acts while held, by a finger or by `also`.
 CheatsInputButton& HoldButton(engine::Transform& parent, const std::string& name, const std::string& glyph,
-                              glm::vec2 anchor, glm::vec2 position, float diameter, engine::KeyCode key);
+                              glm::vec2 anchor, glm::vec2 position, float diameter, HoldInput also);
 // A titled panel over a shade that takes stray touches; the window's root fills the screen and
 // is the panel in front for the keyboard and the gamepad (see Focus below).
 struct WindowParts {

@@ -107,6 +107,30 @@ TEST_F(CheatsMoverTest, ClosingHandsTheBodiesBackAtRest) {
     EXPECT_EQ(engine::FindFirstObjectOfType<CheatsMover>(), nullptr) << "the window is gone";
 }
 
+TEST_F(CheatsMoverTest, AKeyboardOrAPadFliesItToo) {
+    const glm::vec3 at = marker->transform().position();
+    engine::Input::InjectKey(engine::KeyCode::I, true);
+    Frames(30);
+    engine::Input::InjectKey(engine::KeyCode::I, false);
+    Frames();
+    EXPECT_NEAR(marker->transform().position().y - at.y, 10.0f, 1e-3f) << "I flies up";
+
+    engine::Input::InjectGamepadConnected(true);
+    const float x = marker->transform().position().x;
+    engine::Input::InjectGamepadAxis(engine::GamepadAxis::LeftX, -0.9f);
+    Frames(6);
+    engine::Input::InjectGamepadAxis(engine::GamepadAxis::LeftX, 0.3f);  // inside half way: no move
+    Frames(6);
+    engine::Input::InjectGamepadAxis(engine::GamepadAxis::LeftX, 0.0f);
+    EXPECT_NEAR(marker->transform().position().x - x, -2.0f, 1e-3f) << "the stick pushed left flies left";
+
+    const float angle = AngleAboutDepth();
+    engine::Input::InjectGamepadAxis(engine::GamepadAxis::TriggerLeft, 1.0f);
+    Frames(6);
+    engine::Input::InjectGamepadAxis(engine::GamepadAxis::TriggerLeft, 0.0f);
+    EXPECT_NEAR(AngleAboutDepth() - angle, 20.0f, 0.05f) << "the left trigger turns as the left rotate button does";
+}
+
 TEST_F(CheatsMoverTest, TheSwitchOpensNoSecondMoverWhileOneIsOpen) {
     Click("CheatsFreeMoveButton");
     EXPECT_EQ(engine::Runtime::Get().FindAll<CheatsMover>().size(), 1u);
