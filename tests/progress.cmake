@@ -19,3 +19,7 @@ set_tests_properties(scenario.save_problem_notice PROPERTIES LABELS "scenario" T
 
 # Best times and replays: a finished level's record, watching and saving its replay.
 add_progress_scenario(records_finish_watch_save)
+
+# Keyboard and gamepad: the Controls screen by keys, its bindings across a relaunch, the tilt
+# calibration and the hybrid mode.
+add_progress_scenario(controls_screen_by_keys)

@@ -37,6 +37,11 @@ std::optional<size_t> FindInDirection(const CanvasRect& from, std::span<const Ca
         const CanvasRect& c = candidates[i];
         const float ahead = glm::dot(c.center() - from.center(), axis);
         if (ahead <= 1.0f) continue;
+        // Beside the way, not ahead: a button that starts level with this one's far edge and
+        // sits off to the side is not "to the right" of it.
+        const float edge = axis[along] > 0.0f ? from.max[along] : from.min[along];
+        const bool pastEdge = (c.center()[along] - edge) * axis[along] > 0.0f;
+        if (!pastEdge && Gap(from, c, across) > 0.0f) continue;
         // Edge gaps rather than centre distances: a wide button right below counts as right below.
         // Ties (two buttons both under a wide one) go to the one more in line.
         const float offLine = std::abs(c.center()[across] - from.center()[across]);

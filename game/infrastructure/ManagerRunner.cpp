@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/persistence/ControlBindings.h"
+#include "game/persistence/TiltCalibration.h"
 
 namespace game {
 
@@ -22,8 +23,9 @@ void ManagerRunner::OnCreate() {
             return;
         }
         container->Construct();
-        // The player's own keys, once per process, now that the store is open.
+        // The player's own keys and tilt calibration, once per process, now that the store is open.
         ControlBindings::LoadStored();
+        TiltCalibration::Load();
     }
     container->SceneLoaded();
 }

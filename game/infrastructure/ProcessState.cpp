@@ -26,6 +26,7 @@
 #include "game/persistence/ControlBindings.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SaveCheck.h"
+#include "game/persistence/TiltCalibration.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 #include "game/records/ReplayLibrary.h"
 #include "game/records/RunRecords.h"
@@ -48,6 +49,7 @@ void ResetProcessState() {
     engine::ExecutionOrder::Clear();
     FillExecutionOrder();
     engine::PrefsStore::ResetShared();
+    TiltCalibration::Load();
     engine::ResourceStore::ResetRoots();
     engine::DataAssets::ClearLoaded();
     RegisterDataAssets();

@@ -147,19 +147,22 @@ engine::SceneObject& BuildSettings(engine::Transform& canvas, engine::SceneObjec
     WordLabel(panel, "EffectsCaption", "SOUND EFFECTS", Anchor::Top, {-250, -310}, {380, 60}, 44);
     settings.SundEffecsSlider.Reset(&Slider(panel, "SoundEffectsSlider", Anchor::Top, {170, -310}, {440, 36}));
     WordLabel(panel, "ControlsCaption", "CONTROLS", Anchor::Top, {0, -410}, {600, 60}, 44);
-    const char* modes[] = {"BUTTONS", "TILT"};
-    for (int i = 0; i < 2; ++i) {
-        float x = i == 0 ? -200.0f : 200.0f;
-        auto& chosen = Button(panel, std::string(modes[i]) + "Selected", modes[i], Anchor::Top, {x, -510}, {340, 110},
+    // Buttons, tilt, and hybrid (tilt steers, the buttons drive, either leans).
+    const char* modes[] = {"BUTTONS", "TILT", "HYBRID"};
+    for (int i = 0; i < 3; ++i) {
+        float x = (i - 1) * 300.0f;
+        auto& chosen = Button(panel, std::string(modes[i]) + "Selected", modes[i], Anchor::Top, {x, -510}, {280, 110},
                               Colours::Primary);
         auto& other = Button(panel, std::string(modes[i]) + "NotSelected", modes[i], Anchor::Top, {x, -510},
-                             {340, 110}, Colours::Secondary);
+                             {280, 110}, Colours::Secondary);
         other.onClick.Subscribe(engine::WhileLive(settings, [i](SettingsController& s) { s.OnControlsChange(i); }));
         settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
         settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
     }
-    Button(panel, "CloseButton", "CLOSE", Anchor::Bottom, {0, 100}, {300, 110}, Colours::Secondary)
+    Button(panel, "CloseButton", "CLOSE", Anchor::Bottom, {-180, 100}, {300, 110}, Colours::Secondary)
         .onClick.Subscribe(engine::WhileLive(screen, [](engine::SceneObject& s) { s.SetActive(false); }));
+    // Keys, pad buttons and the tilt calibration live one screen further (the scene wires it).
+    Button(panel, "KeysAndTilt", "KEYS AND TILT", Anchor::Bottom, {180, 100}, {300, 110}, Colours::Secondary, 36);
     screen.SetActive(false);
     return screen;
 }

@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/hud/GUIManager.h"
+#include "game/persistence/ControlBindings.h"
+#include "game/persistence/TiltCalibration.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/GameManager.h"
@@ -120,6 +122,13 @@ json LevelSnapshot::Facts() {
         engine::Selectable* focus = engine::FocusNavigator::Get().focused();
         facts["focus"] = focus ? focus->gameObject().name() : std::string();
         facts["padConnected"] = engine::Input::gamepadConnected();
+        json bindings = json::object();
+        for (const auto& row : ControlBindings::Table()) bindings[row.action] = ControlBindings::Format(row.action);
+        facts["bindings"] = bindings;
+        facts["tilt"] = {{"neutral", TiltCalibration::NeutralDegrees()},
+                         {"sensitivity", TiltCalibration::Sensitivity()},
+                         {"deadZone", TiltCalibration::DeadZone()}};
+        facts["controlMode"] = GameData::GetDefaultControlMode();
         facts["rumbles"] = engine::Input::lastRumble().count;
         if (GUIManager* hud = GUIManager::Agent.Get(); hud && hud->InputButtons) {
             auto* group = hud->InputButtons->GetComponent<engine::CanvasGroup>();

@@ -12,7 +12,9 @@ namespace game {
 
 void GameSceneMobileInput::OnClickBack() {
     GameManager* manager = GameManager::Agent.Get();
-    if (IsEnable({_settings})) {
+    if (IsEnable({_controls})) {
+        Disable({_controls});
+    } else if (IsEnable({_settings})) {
         Disable({_settings});
     } else if (manager && manager->IsVicotory()) {
         OpenGarageAndNextLevel();

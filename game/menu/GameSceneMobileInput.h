@@ -17,6 +17,8 @@ public:
     // The in-level settings panel, opened from the pause screen. Back closes it first and leaves
     // the level paused; without this rule back would resume the ride under the open panel.
     WindowRef _settings;
+    // The Controls screen, opened over the in-level settings: back closes it first.
+    WindowRef _controls;
 
     // Both run after "MainMenu" has loaded, when this component is long gone: they touch only the
     // new scene and the game-wide state.

@@ -3,8 +3,10 @@
 namespace game {
 
 void MainSceneMobileInput::OnClickBack() {
-    // Settings can sit over any other window, so they close first.
-    if (IsEnable({_settings})) {
+    // The Controls screen sits over the settings, which can sit over any other window.
+    if (IsEnable({_controls})) {
+        Disable({_controls});
+    } else if (IsEnable({_settings})) {
         Disable({_settings});
     } else if (IsEnable({_garage, _missions})) {
         Disable({_garage, _missions});

@@ -14,6 +14,8 @@ public:
     WindowRef _garage;
     WindowRef _exit;
     WindowRef _missions;
+    // The Controls screen, opened over the settings: back closes it first.
+    WindowRef _controls;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ nlohmann::json MenuSnapshot::Facts() {
         facts["garage"] = Shown(back->_garage);
         facts["settings"] = Shown(back->_settings);
         facts["exit"] = Shown(back->_exit);
+        facts["controls"] = Shown(back->_controls);
     }
     if (auto* display = DisplayCurrency::Agent.Get(); display && !display->mCoinsText.empty() && display->mCoinsText[0])
     {

@@ -20,6 +20,7 @@
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/persistence/ControlBindings.h"
+#include "game/persistence/TiltCalibration.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/TimerController.h"
@@ -47,7 +48,9 @@ void SetLayerPair(const char* a, const char* b, bool ignore) {
 }  // namespace
 
 void Motorcycle_Controller::OnCreate() {
-    if (GameData::GetDefaultControlMode() == 1) usingAccelerometer = true;
+    // Tilt (1) and hybrid (2: tilt steers beside the on-screen buttons) both steer by tilt.
+    const int mode = GameData::GetDefaultControlMode();
+    if (mode == 1 || mode == 2) usingAccelerometer = true;
     HoldStill(true);
 }
 
@@ -138,8 +141,11 @@ void Motorcycle_Controller::SampleInput() {
 MotorcycleInput Motorcycle_Controller::LiveInput() {
     float x = engine::Input::acceleration().x;
     if (usingAccelerometer) {
-        tiltRight = x > kTiltDeadZone;
-        tiltLeft = x < -kTiltDeadZone;
+        // The player's calibration (neutral, sensitivity, dead zone; by default the plain
+        // reading against the 0.07 g dead zone).
+        const int steer = TiltCalibration::Steer(x);
+        tiltRight = steer > 0;
+        tiltLeft = steer < 0;
     }
     MotorcycleInputSources sources;
     sources.horizontal = engine::Input::GetAxisRaw("Horizontal");

@@ -31,6 +31,7 @@
 #include "game/level/LevelShortcuts.h"
 #include "game/menu/GameSceneMobileInput.h"
 #include "game/menu/look/MenuSounds.h"
+#include "game/menu/screens/MenuScreens.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
 #include "game/records/RecordsHud.h"
@@ -172,6 +173,16 @@ void BuildGameScene(engine::Scene&) {
     back._pause = manager.PauseHUD;
     back._gamePlay = manager.GameplayGUI;
     back._settings = popups.settingsPanel;
+
+    // Keys, pad buttons and tilt calibration, from the in-level settings.
+    ControlsScreen controls = BuildControlsScreen(canvas.transform());
+    controls.close->onClick.Subscribe(engine::WhileLive(*controls.panel, [](engine::SceneObject& w) { w.SetActive(false); }));
+    if (engine::Transform* panel = popups.settingsPanel->transform().Find("Panel"))
+        if (engine::Transform* open = panel->Find("KeysAndTilt"))
+            open->gameObject().GetComponent<engine::Button>()->onClick.Subscribe(
+                engine::WhileLive(*controls.panel, [](engine::SceneObject& w) { w.SetActive(true); }));
+    controls.panel->SetActive(false);
+    back._controls = controls.panel;
 
     auto& vehicles = engine::SceneObject::Create("VehicleManager").AddComponent<VehicleManager>();
     vehicles.mVehicles = VehicleTemplates::All();

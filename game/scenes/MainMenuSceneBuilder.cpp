@@ -63,6 +63,7 @@ void BuildMainMenuScene(engine::Scene&) {
     SettingsScreen settings = BuildSettingsScreen(root, settingsHolder);
     ExitDialog exit = BuildExitDialog(root);
     RateDialog rate = BuildRateDialog(root);
+    ControlsScreen controls = BuildControlsScreen(root);
     menu.shareAction->CopiedNotice = &BuildShareNotice(root);
 
     menu.menu->MainMenuGUI = menu.panel;
@@ -75,6 +76,8 @@ void BuildMainMenuScene(engine::Scene&) {
     Switch(*garage.back, *garage.panel, *levels.panel);
     ShowOnClick(*menu.settings, *settings.panel, true);
     ShowOnClick(*settings.close, *settings.panel, false);
+    ShowOnClick(*settings.controls, *controls.panel, true);
+    ShowOnClick(*controls.close, *controls.panel, false);
     ShowOnClick(*menu.exit, *exit.window, true);
     ShowOnClick(*menu.rate, *rate.window, true);
     ShowOnClick(*exit.no, *exit.window, false);
@@ -99,11 +102,13 @@ void BuildMainMenuScene(engine::Scene&) {
     back._garage = garage.panel;
     back._exit = exit.window;
     back._missions = levels.panel;
+    back._controls = controls.panel;
 
     // The scene opens on the main menu; the main menu itself may switch to the level list.
     levels.panel->SetActive(false);
     garage.panel->SetActive(false);
     settings.panel->SetActive(false);
+    controls.panel->SetActive(false);
     exit.window->SetActive(false);
     rate.window->SetActive(false);
     stage.SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/text/FontAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMirror.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "game/localisation/QLocalization.h"
 
@@ -136,6 +137,22 @@ engine::SceneObject& Blocker(engine::Transform& parent, const std::string& name,
     auto& image = Picture(parent, name, {}, color);
     Rect(image.gameObject()).Stretch();
     return image.gameObject();
+}
+
+engine::Slider& ValueSlider(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    auto& track = Picture(parent, name, {{0.5f, 0.5f}, at, size}, {1.0f, 1.0f, 1.0f, 0.22f}, "UI/Bar");
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    auto& fill = Picture(track.transform(), "Fill", {}, Ember, "UI/Bar");
+    auto& fillRect = Rect(fill.gameObject());
+    fillRect.Stretch();
+    fill.raycastTarget = false;
+    auto& knob = Picture(track.transform(), "Knob", {{1.0f, 0.5f}, {0.0f, 0.0f}, glm::vec2(size.y * 1.7f)}, White, "UI/Knob");
+    knob.raycastTarget = false;
+    slider.fillRect = &fillRect;
+    slider.handleRect = &Rect(knob.gameObject());
+    slider.targetGraphic = &knob;
+    slider.SetRange(0.0f, 1.0f);
+    return slider;
 }
 
 }  // namespace game::look

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RTLText.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -70,5 +71,8 @@ engine::Button& IconButton(engine::Transform& parent, const std::string& name, c
 engine::Button& BackButton(engine::Transform& parent);
 // A picture that takes every pointer, laid over a whole screen behind a dialog.
 engine::SceneObject& Blocker(engine::Transform& parent, const std::string& name, glm::vec4 color = Shade);
+
+// A 0..1 slider: a bar, its fill and a knob, centred `at` its parent's middle.
+engine::Slider& ValueSlider(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
 
 }  // namespace game::look

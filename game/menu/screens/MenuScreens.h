@@ -55,9 +55,17 @@ struct SettingsScreen {
     engine::SceneObject* panel = nullptr;
     SettingsController* controller = nullptr;
     engine::Button* close = nullptr;
+    engine::Button* controls = nullptr;   // opens the Controls screen
 };
 // `controllerHolder` is an always-active object that receives the settings controller.
 SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObject& controllerHolder);
+
+// Keys, pad buttons and tilt calibration, opened from either settings panel.
+struct ControlsScreen {
+    engine::SceneObject* panel = nullptr;
+    engine::Button* close = nullptr;
+};
+ControlsScreen BuildControlsScreen(engine::Transform& canvas);
 
 struct ExitDialog {
     engine::SceneObject* window = nullptr;

@@ -10,21 +10,7 @@ namespace game {
 namespace {
 
 engine::Slider& VolumeSlider(engine::Transform& parent, const std::string& name, glm::vec2 at) {
-    using namespace look;
-    constexpr glm::vec2 size{460.0f, 34.0f};
-    auto& track = Picture(parent, name, {{0.5f, 0.5f}, at, size}, {1.0f, 1.0f, 1.0f, 0.22f}, "UI/Bar");
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    auto& fill = Picture(track.transform(), "Fill", {}, Ember, "UI/Bar");
-    auto& fillRect = Rect(fill.gameObject());
-    fillRect.Stretch();
-    fill.raycastTarget = false;
-    auto& knob = Picture(track.transform(), "Knob", {{1.0f, 0.5f}, {0.0f, 0.0f}, glm::vec2(size.y * 1.7f)}, White, "UI/Knob");
-    knob.raycastTarget = false;
-    slider.fillRect = &fillRect;
-    slider.handleRect = &Rect(knob.gameObject());
-    slider.targetGraphic = &knob;
-    slider.SetRange(0.0f, 1.0f);
-    return slider;
+    return look::ValueSlider(parent, name, at, {460.0f, 34.0f});
 }
 
 }  // namespace
@@ -48,18 +34,22 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
     settings.SundEffecsSlider = &VolumeSlider(card.transform(), "SoundEffectsSlider", {180.0f, 80.0f});
 
     Words(card.transform(), "ControlsCaption", "CONTROLS", {{0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 60.0f}}, 42.0f);
-    const char* modes[] = {"BUTTONS", "TILT"};
-    for (int mode = 0; mode < 2; ++mode) {
-        const glm::vec2 at{mode == 0 ? -210.0f : 210.0f, -140.0f};
+    // Buttons, tilt, and hybrid (tilt steers, the buttons drive, either leans).
+    const char* modes[] = {"BUTTONS", "TILT", "HYBRID"};
+    for (int mode = 0; mode < 3; ++mode) {
+        const glm::vec2 at{(mode - 1) * 310.0f, -140.0f};
         auto& chosen = TextButton(card.transform(), std::string(modes[mode]) + "Selected", modes[mode],
-                                  {{0.5f, 0.5f}, at, {360.0f, 110.0f}}, Go);
+                                  {{0.5f, 0.5f}, at, {290.0f, 110.0f}}, Go);
         auto& other = TextButton(card.transform(), std::string(modes[mode]) + "NotSelected", modes[mode],
-                                 {{0.5f, 0.5f}, at, {360.0f, 110.0f}}, Muted);
+                                 {{0.5f, 0.5f}, at, {290.0f, 110.0f}}, Muted);
         other.onClick.Subscribe(engine::WhileLive(settings, [mode](SettingsController& s) { s.OnControlsChange(mode); }));
         settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
         settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
     }
-    screen.close = &TextButton(card.transform(), "Close", "CLOSE", {{0.5f, 0.0f}, {0.0f, 50.0f}, {320.0f, 104.0f}}, Sky);
+    screen.close = &TextButton(card.transform(), "Close", "CLOSE", {{0.5f, 0.0f}, {-190.0f, 50.0f}, {320.0f, 104.0f}}, Sky);
+    // Keys, pad buttons and the tilt calibration live one screen further.
+    screen.controls =
+        &TextButton(card.transform(), "KeysAndTilt", "KEYS AND TILT", {{0.5f, 0.0f}, {190.0f, 50.0f}, {320.0f, 104.0f}}, Sky, 38.0f);
     return screen;
 }
 
