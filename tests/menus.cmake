@@ -16,3 +16,6 @@ set_tests_properties(scenario.menu_road_level0 PROPERTIES LABELS "scenario;slow"
 # the next one, the garage and back.
 add_test(NAME scenario.keyboard_road COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/keyboard_road.jsonl)
 set_tests_properties(scenario.keyboard_road PROPERTIES LABELS "scenario;slow" TIMEOUT 900)
+# The same road with a gamepad alone.
+add_test(NAME scenario.gamepad_road COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/gamepad_road.jsonl)
+set_tests_properties(scenario.gamepad_road PROPERTIES LABELS "scenario" TIMEOUT 300)

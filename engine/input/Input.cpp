@@ -136,6 +136,9 @@ bool Input::GetJoystickButton(int button) {
 bool Input::GetJoystickButtonDown(int button) {
     return State().GetJoystickButtonDown(button);
 }
+bool Input::anyJoystickButtonDown() {
+    return State().anyJoystickButtonDown();
+}
 bool Input::gamepadConnected() {
     return State().gamepadConnected();
 }

@@ -38,6 +38,7 @@ public:
     // Buttons of the first game controller: 0 south (A), 1 east (B), 2 west (X), 3 north (Y), ...
     static bool GetJoystickButton(int button);
     static bool GetJoystickButtonDown(int button);
+    static bool anyJoystickButtonDown();
     static bool gamepadConnected();
     // The pad was pulled out since the last frame (a level pauses).
     static bool gamepadRemovedThisFrame();

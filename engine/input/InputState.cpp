@@ -231,6 +231,11 @@ bool InputState::GetJoystickButtonDown(int button) const {
 bool InputState::GetJoystickButtonUp(int button) const {
     return button >= 0 && button < kGamepadButtonCount && _padUp[button];
 }
+bool InputState::anyJoystickButtonDown() const {
+    for (bool down : _padDown)
+        if (down) return true;
+    return false;
+}
 bool InputState::GetMouseButton(int button) const {
     return button >= 0 && button < int(_mouse.size()) && _mouse[button];
 }

@@ -57,6 +57,7 @@ public:
     bool GetJoystickButton(int button) const;
     bool GetJoystickButtonDown(int button) const;
     bool GetJoystickButtonUp(int button) const;
+    bool anyJoystickButtonDown() const;
     bool gamepadConnected() const { return _padConnected; }
     // The pad was pulled out since the last frame.
     bool gamepadRemovedThisFrame() const { return _padRemoved; }

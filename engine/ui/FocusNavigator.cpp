@@ -283,8 +283,9 @@ void FocusNavigator::ScrollWithWheelAndPages() {
     const glm::vec2 wheel = Input::mouseScrollDelta();
     constexpr float kNotch = 120.0f;
     glm::vec2 offset{0.0f};
-    // The list runs sideways: the wheel's "away" turn scrolls on, like a page turned.
-    if (scroll->horizontal) offset.x = -(wheel.y + wheel.x) * kNotch;
+    // A sideways list: turning the wheel away goes back towards its start (as "up" does in a
+    // page), a tilt of the wheel to the right goes on.
+    if (scroll->horizontal) offset.x = (wheel.y - wheel.x) * kNotch;
     if (scroll->vertical) offset.y = wheel.y * kNotch;
     const int pages = int(Input::GetKeyDown(KeyCode::PageDown)) - int(Input::GetKeyDown(KeyCode::PageUp));
     if (pages != 0) offset += (scroll->horizontal ? glm::vec2(-view.size().x, 0.0f) : glm::vec2(0.0f, view.size().y)) *

@@ -1,6 +1,7 @@
 #include "game/localisation/MirrorForLanguage.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectMirror.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/Localisation.h"
@@ -22,6 +23,8 @@ void MirrorForLanguage::OnDestroy() { Localisation::LanguageChanged.Unsubscribe(
 
 void MirrorForLanguage::Apply() {
     const bool want = ReadsRightToLeft();
+    // Tab walks the mirrored rows from the right too.
+    engine::FocusNavigator::Get().SetRightToLeft(want);
     if (want == _mirrored) return;
     engine::MirrorHorizontally(transform());
     _mirrored = want;

@@ -7,7 +7,9 @@ namespace game {
 
 void SplashScene::OnFrame() {
     using engine::Input;
-    if (Input::anyKeyDown() || Input::GetMouseButtonDown(0) || Input::touchCount() > 0) OpenMainMenu();
+    // Any key, pad button, click or touch skips the intro.
+    if (Input::anyKeyDown() || Input::anyJoystickButtonDown() || Input::GetMouseButtonDown(0) || Input::touchCount() > 0)
+        OpenMainMenu();
 }
 
 engine::Routine SplashScene::OpenMainMenuAfterClip() {

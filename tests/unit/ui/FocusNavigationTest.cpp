@@ -233,6 +233,17 @@ TEST_F(FocusNavigationTest, MovingAlongAScrolledListBringsTheFocusIntoView) {
     EXPECT_GE(card.min.x, shown.min.x);
     EXPECT_LE(card.max.x, shown.max.x);
     EXPECT_GT(scroll.horizontalNormalizedPosition(), 0.0f);
+
+    // The wheel and Page Up scroll the list back; the focus follows onto a card in sight.
+    const float before = scroll.horizontalNormalizedPosition();
+    Input::InjectMouseWheel({0.0f, 2.0f});
+    Step();
+    EXPECT_LT(scroll.horizontalNormalizedPosition(), before);
+    Tap(KeyCode::PageUp);
+    Tap(KeyCode::PageUp);
+    EXPECT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
+    const CanvasRect focused = FocusNavigator::Get().focused()->rectTransform().WorldRect();
+    EXPECT_TRUE(shown.Contains(focused.center())) << Focused();
 }
 
 TEST_F(FocusNavigationTest, TouchHidesTheRingAndTheMouseMovesTheFocus) {
