@@ -32,7 +32,15 @@ void VerticalStack::Arrange() {
         rect->anchoredPosition.y = -cursor;
         cursor += height;
     }
-    if (fitHeight) rectTransform().SetHeight(cursor + paddingBottom);
+    if (!fitHeight) return;
+    const float height = cursor + paddingBottom;
+    rectTransform().SetHeight(height);
+    if (maxParentHeightShare <= 0.0f) return;
+    RectTransform* parent = rectTransform().parentRect();
+    const float room = parent ? parent->size().y : 0.0f;
+    const float limit = room * maxParentHeightShare;
+    const float scale = (limit > 0.0f && height > limit) ? limit / height : 1.0f;
+    transform().SetLocalScale({scale, scale, 1.0f});
 }
 
 void HorizontalRow::Arrange() {

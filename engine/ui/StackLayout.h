@@ -16,6 +16,9 @@ public:
     float paddingBottom = 0.0f;
     float spacing = 0.0f;
     bool fitHeight = true;
+    // With fitHeight: a stack taller than this share of its parent's height is scaled down as a
+    // whole (words, buttons and hit areas alike) so it stays on screen. 0: never scaled.
+    float maxParentHeightShare = 0.0f;
 
     void Arrange();
     void OnEnable() override { Arrange(); }

@@ -1,6 +1,8 @@
 #include "engine/ui/TextLabelCache.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "engine/text/GlyphAtlas.h"
 
@@ -15,6 +17,27 @@ bool SameShaping(const ShapingOptions& a, const ShapingOptions& b) {
 bool Fits(const TextLayout& layout, glm::vec2 box) {
     constexpr float slack = 0.5f;
     return (box.x <= 0.0f || layout.size.x <= box.x + slack) && (box.y <= 0.0f || layout.size.y <= box.y + slack);
+}
+
+// The layout at the largest size from `low` up to the settings' size (to a tenth of a unit) at
+// which the text fits its box; none when it does not fit even at `low`.
+std::optional<TextLayout> LargestThatFits(std::string_view text, const FontAsset& font, const ShapingOptions& shaping,
+                                          TextLayoutSettings settings, float low, glm::vec2 box) {
+    float high = settings.fontSize;
+    settings.fontSize = low;
+    TextLayout best = LayoutText(text, font, shaping, settings);
+    if (!Fits(best, box)) return std::nullopt;
+    while (high - low > 0.1f) {
+        settings.fontSize = (low + high) * 0.5f;
+        TextLayout trial = LayoutText(text, font, shaping, settings);
+        if (Fits(trial, box)) {
+            low = settings.fontSize;
+            best = std::move(trial);
+        } else {
+            high = settings.fontSize;
+        }
+    }
+    return best;
 }
 
 bool SameStyle(const LabelStyle& a, const LabelStyle& b) {
@@ -47,23 +70,24 @@ const TextLayout& TextLabelCache::Get(const std::string& text, const LabelStyle&
     settings.pixelsPerUnit = pixelsPerUnit;
     _layout = LayoutText(text, *font, shaping, settings);
     const float smallest = std::min(style.minFontSize, style.fontSize);
-    if (smallest > 0.0f && !Fits(_layout, box)) {
-        // The largest size that fits, found to a tenth of a unit; the smallest allowed when
-        // nothing fits (the label then overflows and says so).
-        settings.fontSize = smallest;
-        TextLayout best = LayoutText(text, *font, shaping, settings);
-        float low = smallest, high = style.fontSize;
-        while (Fits(best, box) && high - low > 0.1f) {
-            settings.fontSize = (low + high) * 0.5f;
-            TextLayout trial = LayoutText(text, *font, shaping, settings);
-            if (Fits(trial, box)) {
-                low = settings.fontSize;
-                best = std::move(trial);
-            } else {
-                high = settings.fontSize;
-            }
+    const bool fits = Fits(_layout, box);
+    if (smallest > 0.0f && (!fits || _layout.lineCount > 1)) {
+        std::optional<TextLayout> fitted;
+        // A short label keeps to one line while it can stay near its size ("Next level" a little
+        // smaller rather than broken in two); otherwise it wraps between words and shrinks.
+        if (style.wrap) {
+            TextLayoutSettings oneLine = settings;
+            oneLine.wrap = false;
+            fitted = LargestThatFits(text, *font, shaping, oneLine, std::max(smallest, style.fontSize * 0.8f), box);
         }
-        _layout = std::move(best);
+        if (!fitted && !fits) fitted = LargestThatFits(text, *font, shaping, settings, smallest, box);
+        if (!fitted && fits) fitted = _layout;
+        if (fitted) {
+            _layout = std::move(*fitted);
+        } else {
+            settings.fontSize = smallest;   // nothing fits: the smallest allowed, and it says so
+            _layout = LayoutText(text, *font, shaping, settings);
+        }
     }
     _layout.overflows = !Fits(_layout, box);
     _atlasGlyphs = GlyphAtlas::Shared().glyphCount();

@@ -42,6 +42,8 @@ engine::Transform& Popup(engine::Transform& canvas, const char* name, const char
     stack.paddingTop = PopupPadding;
     stack.paddingBottom = PopupPadding + 10.0f;
     stack.spacing = 18.0f;
+    // However many rows a popup gathers, it stays on a short screen.
+    stack.maxParentHeightShare = 0.96f;
     if (showsLevel)
         ValueLabel(panel.transform(), "LevelTitle", "", Anchor::Top, {0, 0}, {width - 2 * PopupPadding, 56}, 40)
             .gameObject()

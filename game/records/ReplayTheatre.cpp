@@ -36,7 +36,8 @@ void ReplayTheatre::OnDestroy() {
 
 void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     using namespace ui;
-    auto& bar = Panel(canvas, "ReplayBar", Anchor::Bottom, {0, 90}, {1500, 150}, Colours::Panel).gameObject();
+    // Narrower than a 4:3 screen (1440 units), so every control stays on it.
+    auto& bar = Panel(canvas, "ReplayBar", Anchor::Bottom, {0, 90}, {1400, 150}, Colours::Panel).gameObject();
     _bar.Reset(&bar);
     engine::Transform& row = bar.transform();
     // Its words change with the state, so they are looked up here rather than by the label.
@@ -50,14 +51,14 @@ void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     auto& faster = Button(row, "ReplayFaster", "", Anchor::Left, {510, 0}, {100, 100}, Colours::Secondary);
     ValueLabel(faster.transform(), "Glyph", "+", Anchor::Centre, {0, 0}, {90, 90}, 56);
     faster.onClick.Subscribe([this] { SetSpeed(kSpeeds[std::min(_speedIndex + 1, kSpeeds.size() - 1)]); });
-    _scrub.Reset(&Slider(row, "ReplayScrub", Anchor::Left, {850, 0}, {520, 36}));
+    _scrub.Reset(&Slider(row, "ReplayScrub", Anchor::Left, {800, 0}, {400, 36}));
     _scrub->onValueChanged.Subscribe([this](float value) {
         if (!_settingScrub && _replay) Seek(value * Replay::Seconds(static_cast<uint32_t>(_replay->stepCount())));
     });
     _clock.Reset(&ValueLabel(row, "ReplayClock", "0:00.00", Anchor::Right, {-300, 0}, {180, 80}, 40));
     Button(row, "ReplayClose", "CLOSE", Anchor::Right, {-110, 0}, {180, 100}, Colours::Secondary, 36)
         .onClick.Subscribe([this] { Close(); });
-    _notice.Reset(&WordLabel(row, "ReplayNotice", "OTHER PHYSICS", Anchor::Top, {0, 40}, {1400, 50}, 32, Colours::Gold));
+    _notice.Reset(&WordLabel(row, "ReplayNotice", "OTHER PHYSICS", Anchor::Top, {0, 40}, {1340, 50}, 32, Colours::Gold));
     bar.SetActive(false);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIScreen.h"
@@ -72,6 +73,13 @@ public:
             CheckLabel(*label, *graphic);
         }
         ASSERT_FALSE(_seen.empty()) << _where << ": nothing to see";
+        // On screen, unless a scrolling list clips it by design.
+        const engine::CanvasRect screenRect = RectOf(screen.transform());
+        for (const Seen& s : _seen)
+            if (!Clipped(*s.transform))
+                EXPECT_TRUE(s.rect.min.x >= screenRect.min.x - 1 && s.rect.max.x <= screenRect.max.x + 1 &&
+                            s.rect.min.y >= screenRect.min.y - 1 && s.rect.max.y <= screenRect.max.y + 1)
+                    << _where << ": " << s.name << " leaves the screen";
         for (size_t i = 0; i < _seen.size(); ++i)
             for (size_t j = i + 1; j < _seen.size(); ++j) {
                 const Seen& a = _seen[i];
@@ -83,6 +91,11 @@ public:
     }
 
 private:
+    static bool Clipped(const engine::Transform& t) {
+        for (const engine::Transform* p = &t; p; p = p->parent())
+            if (p->gameObject().GetComponent<engine::RectMask>()) return true;
+        return false;
+    }
     static engine::CanvasRect RectOf(engine::Transform& t) {
         return t.gameObject().GetComponent<engine::RectTransform>()->WorldRect();
     }

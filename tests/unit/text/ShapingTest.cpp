@@ -221,6 +221,15 @@ TEST_F(ShapingTest, BestFitShrinksALabelToItsBoxDownToItsMinimum) {
             EXPECT_TRUE(over.size.x > c.box.x + 0.5f || over.size.y > c.box.y + 0.5f);
         }
     }
+    // Two words that would just fit on two lines stay on one, a little smaller.
+    Text caption;
+    caption.SetText("N\xC3\xA4" "chstes Level");
+    caption.SetFontSize(44);
+    caption.SetBestFit(24);
+    const TextLayout& oneLine = caption.Layout({276, 102}, 1.0f);
+    EXPECT_EQ(oneLine.lineCount, 1);
+    EXPECT_GE(oneLine.fontSize, 44 * 0.8f);
+    EXPECT_FALSE(oneLine.overflows);
 }
 
 }  // namespace
