@@ -208,12 +208,20 @@ std::vector<SceneObject*> Runtime::FindObjectsWithTag(const std::string& tag) co
 // ---- systems and app notifications ---------------------------------------------------------
 
 void Runtime::AddSystem(RuntimeSystem* system, std::initializer_list<FramePhase> phases) {
-    RemoveSystem(system);
+    std::erase_if(_systems, [system](const System& s) { return s.system == system; });
     _systems.push_back({system, std::vector<FramePhase>(phases)});
+    IndexSystems();
+}
+
+void Runtime::IndexSystems() {
+    for (auto& list : _phaseSystems) list.clear();
+    for (const System& s : _systems)
+        for (FramePhase phase : s.phases) _phaseSystems[int(phase)].push_back(s.system);
 }
 
 void Runtime::RemoveSystem(RuntimeSystem* system) {
     std::erase_if(_systems, [system](const System& s) { return s.system == system; });
+    IndexSystems();
 }
 
 void Runtime::SendAppPause(bool paused) {

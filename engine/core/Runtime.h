@@ -190,6 +190,10 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     struct System { RuntimeSystem* system; std::vector<FramePhase> phases; };
     std::vector<System> _systems;
+    // The same, by phase, in the order they were added: what each phase walks, without a copy.
+    static constexpr int kPhaseCount = int(FramePhase::Audio) + 1;
+    std::vector<RuntimeSystem*> _phaseSystems[kPhaseCount];
+    void IndexSystems();
     int _pendingLoad = -1;
     long _pendingLoadFrame = 0;
     std::shared_ptr<AsyncOperation> _pendingAsync;

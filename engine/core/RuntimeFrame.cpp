@@ -42,10 +42,9 @@ void Runtime::StepSeconds(float seconds, float frameDelta) {
 }
 
 void Runtime::RunSystems(FramePhase phase) {
-    // A copy: a system may add or remove systems while it runs.
-    for (const System& s : std::vector<System>(_systems))
-        for (FramePhase joined : s.phases)
-            if (joined == phase) s.system->RunPhase(phase);
+    // By index: a system that adds or removes systems while it runs changes the list under us.
+    const auto& systems = _phaseSystems[int(phase)];
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->RunPhase(phase);
 }
 
 void Runtime::RunFixedSteps() {
@@ -54,9 +53,8 @@ void Runtime::RunFixedSteps() {
     while (_accumulator >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
         MergeAdded();
         RunPhase(&Component::OnPhysicsStep);
-        for (const System& s : std::vector<System>(_systems))
-            for (FramePhase joined : s.phases)
-                if (joined == FramePhase::FixedSteps) s.system->FixedStep(Time::fixedDeltaTime);
+        const auto& systems = _phaseSystems[int(FramePhase::FixedSteps)];
+        for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(Time::fixedDeltaTime);
         _accumulator -= Time::fixedDeltaTime;
         ++steps;
     }

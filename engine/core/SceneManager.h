@@ -1,7 +1,8 @@
 #pragma once
-// The build list and scene loading. A load asked for during a frame replaces the scene at the end
-// of that frame; outside a frame (tests, start-up) it happens at once. A background load reports
-// done on a later frame.
+// The build list and scene loading. A load replaces the scene at the end of the frame it was asked
+// for in; asked for between frames, at the end of the next one, or at once when the caller (a
+// tool, a test, start-up) flushes with Runtime::FlushDeferred(). A background load reports done
+// on a later frame.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // The game's input: keys, the two raw axes, the first pad's buttons, the accelerometer and the
-// touches, as of the start of this frame. Install() hooks the service into the runtime (it commits
-// each frame's edges in BeginFrame) and into the window's event queue. Headless runs install it
+// touches, as of the start of this frame. Install() hooks the service into the runtime (it drains
+// the window's events and commits each frame's edges in the frame's input phase, and hands the
+// pointer events to the UI in its UI dispatch phase) and into the window's event queue. Headless runs install it
 // without devices and drive it through the Inject* calls, which go through the same path as a
 // real device, so a test sees exactly what a player would.
 #include <optional>
@@ -93,7 +94,7 @@ public:
     static void InjectTouchDown(int fingerId, glm::vec2 position);
     static void InjectTouchMove(int fingerId, glm::vec2 position);
     static void InjectTouchUp(int fingerId, glm::vec2 position);
-    // Commits pending changes now, as BeginFrame would (for tests that do not step the runtime).
+    // Commits pending changes now, as the input phase would (for tests that do not step the runtime).
     static void CommitFrame(float dt);
 
     static InputState& state();

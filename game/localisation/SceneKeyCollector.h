@@ -16,8 +16,8 @@ using AuthoredKeys = std::map<std::string, std::vector<std::string>>;
 // Every key asked for by a localised component of `scene`.
 void CollectSceneKeys(const engine::Scene& scene, AuthoredKeys& keys);
 
-// Loads each scene of the build list in turn (outside a frame, so each is built at once and no
-// label has started yet) and collects the keys of it and of the persistent scene.
+// Loads each scene of the build list in turn (between frames, flushed, so each is built at once
+// and no label has started yet) and collects the keys of it and of the persistent scene.
 AuthoredKeys CollectBuildListKeys();
 
 }  // namespace Localisationw::Scripts
