@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/store/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameLimiter.h"
@@ -86,7 +87,9 @@ int AppLoop::Run(const AppOptions& options) {
             drawing->RequestRedraw();
     });
     Runtime::Get().AddSystem(&renderer, {FramePhase::Render});
-    // With a window come the pads, the motion sensor and, when wanted, the sound card.
+    // With a window come the pads, the motion sensor and, when wanted, the sound card. A player
+    // whose pad SDL does not know can add its layout in the data folder.
+    Input::SetControllerMappingsFile(DataFolder::Path() + "/gamecontrollerdb.txt");
     Input::Install(true);
     if (options.sound) AudioSystem::Install(AudioSystem::Output::Automatic);
     EventPump::ClearQuitRequest();

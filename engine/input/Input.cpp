@@ -73,6 +73,15 @@ InputState& State() {
 }
 }  // namespace
 
+namespace {
+std::string& MappingsFile() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+void Input::SetControllerMappingsFile(std::string path) { MappingsFile() = std::move(path); }
+
 void Input::Install(bool openDevices) {
     auto& installed = Installed();
     if (!installed) {
@@ -85,7 +94,7 @@ void Input::Install(bool openDevices) {
     // Re-adding keeps the system registered across Runtime::Reset().
     Runtime::Get().RemoveSystem(installed->system.get());
     Runtime::Get().AddSystem(installed->system.get(), {FramePhase::Input, FramePhase::UIDispatch});
-    if (openDevices) installed->source->OpenDevices();
+    if (openDevices) installed->source->OpenDevices(MappingsFile());
 }
 
 void Input::Uninstall() {

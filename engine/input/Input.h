@@ -6,6 +6,7 @@
 // without devices and drive it through the Inject* calls, which go through the same path as a
 // real device, so a test sees exactly what a player would.
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class Input {
 public:
     // `openDevices`: also open the game controller and motion sensor subsystems (windowed runs).
     static void Install(bool openDevices);
+    // Extra pad layouts, in SDL's mapping format, read when the devices open (before any pad is
+    // opened) on top of SDL's own table and the SDL_GAMECONTROLLERCONFIG(_FILE) settings. A
+    // missing file is fine; an unreadable one is logged.
+    static void SetControllerMappingsFile(std::string path);
     static void Uninstall();
     static bool installed();
     // Forgets every key, finger, override and the tilt; keeps the installation.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -60,15 +61,26 @@ SdlInputSource::~SdlInputSource() {
     CloseDevices();
 }
 
-void SdlInputSource::OpenDevices() {
+void SdlInputSource::OpenDevices(const std::string& mappingsFile) {
     if (_subsystems) return;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
         Log::Error(std::string("Input: game controllers and sensors unavailable: ") + SDL_GetError());
         return;
     }
     _subsystems = true;
+    AddMappings(mappingsFile);
     OpenFirstController();
     OpenAccelerometer();
+}
+
+void SdlInputSource::AddMappings(const std::string& file) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0)
+        Log::Error("Input: the pad layouts in " + file + " are unreadable: " + SDL_GetError());
+    else
+        Log::Info("Input: " + std::to_string(added) + " pad layouts from " + file);
 }
 
 void SdlInputSource::OpenFirstController() {

@@ -2,6 +2,8 @@
 // Translates the window system's events into input state: keyboard, mouse, fingers, the first
 // game controller, a motion sensor, and the window's minimise, restore and focus changes
 // (sent on to the runtime as app pause and focus).
+#include <string>
+
 union SDL_Event;
 
 namespace engine {
@@ -12,8 +14,9 @@ class SdlInputSource {
 public:
     explicit SdlInputSource(InputState& state) : _state(state) {}
     ~SdlInputSource();
-    // Opens the controller and sensor subsystems and any devices already plugged in.
-    void OpenDevices();
+    // Opens the controller and sensor subsystems and any devices already plugged in, after
+    // adding the pad layouts of `mappingsFile` (if there is one).
+    void OpenDevices(const std::string& mappingsFile = {});
     void CloseDevices();
     void Handle(const SDL_Event& event);
     // Shakes the open pad if it has motors; nothing otherwise.
@@ -24,6 +27,7 @@ private:
     void HandleController(const SDL_Event& event);
     void OpenController(int deviceIndex);
     void OpenFirstController();
+    void AddMappings(const std::string& file);
     void OpenAccelerometer();
 
     InputState& _state;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,8 +12,10 @@
 #include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/platform/EventPump.h"
 #include "engine/input/PointerInput.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -343,6 +346,33 @@ TEST(InputWithoutInstall, HeadlessRunsGetTheirEdgesWithoutSettingUpInput) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1.0f);
     Input::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A player's own pad layouts file is read when the devices open; a missing one is no fault.
+TEST(ControllerMappings, APlayersLayoutFileIsAddedAndAMissingOneIsSilent) {
+    testing_support::TempFolder folder;
+    const std::string file = folder.File("gamecontrollerdb.txt");
+    {
+        std::ofstream out(file);
+        out << "# a pad SDL does not know\n"
+               "03000000c01100001122000011010000,Skarvelo Test Pad,a:b0,b:b1,x:b2,y:b3,start:b7,"
+               "leftx:a0,lefty:a1,platform:Linux,\n";
+    }
+    for (const std::string& path : {file, folder.File("missing.txt")}) {
+        engine::Log::ClearCaptured();
+        engine::InputState state;
+        engine::SdlInputSource source(state);
+        source.OpenDevices(path);
+        int added = 0;
+        for (const auto& line : engine::Log::Captured()) added += line.text.find("1 pad layouts from") != std::string::npos;
+        EXPECT_EQ(added, path == file ? 1 : 0) << path;
+        for (const auto& line : engine::Log::Captured()) EXPECT_EQ(line.text.find("unreadable"), std::string::npos);
+        source.CloseDevices();
+    }
 }
 
 }  // namespace
