@@ -21,7 +21,8 @@ using game::RideStyle;
 using game::Track;
 using game::TrackRide;
 
-constexpr const char* kUsage = "record (--level N | --all) [--vehicle V] [--tries N] [--trace] | play (FILE | --all)";
+constexpr const char* kUsage =
+    "record (--level N | --all) [--vehicle V] [--tries N] [--seed S] [--trace] | play (FILE | --all)";
 
 long FramesFor(int level) {
     auto definition = game::LevelFile::LoadLevel(level);
@@ -38,12 +39,13 @@ std::vector<RidePlanStep> RandomPlan(std::mt19937& random) {
 
 // Greedy search: ride the bot until it crashes, then go back a little before the crash and try
 // other riding styles there; keep whichever gets furthest, and go back further when nothing helps.
-std::optional<Track> Record(int level, int vehicle, int tries) {
+std::optional<Track> Record(int level, int vehicle, int tries, unsigned styleSeed) {
     Track seed;
     seed.level = level;
     seed.vehicle = vehicle;
     long maxFrames = FramesFor(level);
-    std::mt19937 random(7919u * static_cast<unsigned>(level + 1));
+    // Another seed tries other riding styles where the search keeps failing at the same spot.
+    std::mt19937 random(7919u * static_cast<unsigned>(level + 1) + styleSeed);
     RideOutcome best = TrackRide::Run(seed, 0, {}, true, maxFrames);
     long backoff = 45;
     for (int round = 0; round < tries && !best.victory; ++round) {
@@ -69,6 +71,7 @@ std::optional<Track> Record(int level, int vehicle, int tries) {
 int RecordCommand(const std::vector<std::string>& args) {
     std::vector<int> levels;
     int vehicle = 0, tries = 120;
+    unsigned seed = 0;
     bool trace = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--all")
@@ -76,6 +79,7 @@ int RecordCommand(const std::vector<std::string>& args) {
         else if (args[i] == "--level" && i + 1 < args.size()) levels.push_back(std::stoi(args[++i]));
         else if (args[i] == "--vehicle" && i + 1 < args.size()) vehicle = std::stoi(args[++i]);
         else if (args[i] == "--tries" && i + 1 < args.size()) tries = std::stoi(args[++i]);
+        else if (args[i] == "--seed" && i + 1 < args.size()) seed = static_cast<unsigned>(std::stoul(args[++i]));
         else if (args[i] == "--trace") trace = true;
         else return sim::BadArguments("track", "unknown option " + args[i]);
     }
@@ -89,7 +93,7 @@ int RecordCommand(const std::vector<std::string>& args) {
             TrackRide::Run(seed, 0, {}, true, FramesFor(level), true);
             continue;
         }
-        std::optional<Track> track = Record(level, vehicle, tries);
+        std::optional<Track> track = Record(level, vehicle, tries, seed);
         std::string error;
         if (!track) {
             std::fprintf(stderr, "level %d: no finishing ride found; the old track is kept\n", level);
@@ -114,7 +118,7 @@ int PlayCommand(const std::vector<std::string>& args) {
     }
     if (files.empty()) return sim::BadArguments("track", "play which track? FILE or --all");
     int failures = 0;
-    double totalWall = 0.0, slowest = 1e9;
+    double totalWall = 0.0, totalLoads = 0.0, totalGame = 0.0, slowest = 1e9;
     for (const std::string& file : files) {
         std::string error;
         std::optional<Track> track = Track::Load(file, error);
@@ -130,6 +134,8 @@ int PlayCommand(const std::vector<std::string>& args) {
         double riding = r.wallSeconds - r.loadSeconds;
         double speedup = riding > 0.0 ? r.gameTime / riding : 0.0;
         totalWall += r.wallSeconds;
+        totalLoads += r.loadSeconds;
+        totalGame += r.gameTime;
         slowest = std::min(slowest, speedup);
         std::printf("{\"level\":%d,\"victory\":%s,\"finishTime\":%.2f,\"remaining\":%.2f,\"frames\":%ld,"
                     "\"wallSeconds\":%.3f,\"loadSeconds\":%.3f,\"speedup\":%.0f}\n",
@@ -141,9 +147,13 @@ int PlayCommand(const std::vector<std::string>& args) {
             ++failures;
         }
     }
+    // The whole set's speed, as a multiple of real time: with the scene loads, and riding only.
+    auto times = [totalGame](double wall) { return wall > 0.0 ? totalGame / wall : 0.0; };
     if (files.size() > 1)
-        std::printf("{\"tracks\":%zu,\"failed\":%d,\"totalWallSeconds\":%.3f,\"slowestSpeedup\":%.0f}\n", files.size(),
-                    failures, totalWall, slowest);
+        std::printf("{\"tracks\":%zu,\"failed\":%d,\"totalWallSeconds\":%.3f,\"loadSeconds\":%.3f,"
+                    "\"gameSeconds\":%.1f,\"speedupWithLoads\":%.0f,\"speedupRiding\":%.0f,\"slowestSpeedup\":%.0f}\n",
+                    files.size(), failures, totalWall, totalLoads, totalGame, times(totalWall),
+                    times(totalWall - totalLoads), slowest);
     return failures ? 1 : 0;
 }
 
