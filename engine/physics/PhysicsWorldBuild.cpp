@@ -209,16 +209,24 @@ void PhysicsWorld::SyncIn() {
 }
 
 void PhysicsWorld::SyncOut() {
+    // Only bodies the step moved are written back: a body at rest (or one held still by its locks)
+    // keeps its Transform, and when nothing was written nothing needs reading back either.
+    bool wrote = false;
     for (Rigidbody* b : _bodies) {
         if (!b->_inWorld || b->_isKinematic) continue;
         const btTransform& pose = b->_body->getWorldTransform();
+        glm::vec3 position = bt::ToGlm(pose.getOrigin());
+        glm::quat rotation = glm::normalize(bt::ToGlm(pose.getRotation()));
         b->_previousPosition = b->_currentPosition;
         b->_previousRotation = b->_currentRotation;
-        b->_currentPosition = bt::ToGlm(pose.getOrigin());
-        b->_currentRotation = glm::normalize(bt::ToGlm(pose.getRotation()));
-        b->transform().SetPosition(b->_currentPosition);
-        b->transform().SetRotation(b->_currentRotation);
+        if (position == b->_currentPosition && rotation == b->_currentRotation) continue;
+        b->_currentPosition = position;
+        b->_currentRotation = rotation;
+        b->transform().SetPosition(position);
+        b->transform().SetRotation(rotation);
+        wrote = true;
     }
+    if (!wrote) return;
     // Read back only after every write: a parent's move shifts its children's world poses.
     for (Rigidbody* b : _bodies) {
         if (!b->_inWorld) continue;

@@ -17,20 +17,29 @@ engine::BoxCollider& AddBox(engine::SceneObject& o, glm::vec3 size, float fricti
     return box;
 }
 
+parts::BodyDef BikePart(const char* name, float mass) {
+    parts::BodyDef def;
+    def.name = name;
+    def.mass = mass;
+    def.layer = engine::LayerMask::NameToLayer("Motorcycle");
+    def.tag = kBikeTag;
+    return def;
+}
+
 engine::SceneObject& Wheel(const char* name, engine::Transform& root, glm::vec3 axle, const VehicleData& d,
                            engine::SceneObject& fork) {
-    int layer = engine::LayerMask::NameToLayer("Motorcycle");
-    auto& wheel = parts::Body(name, root, axle, glm::quat(1, 0, 0, 0), d.masses.wheel, layer, kBikeTag);
+    parts::BodyDef def = BikePart(name, d.masses.wheel);
+    def.position = axle;
+    def.angularDrag = 0.02f;
+    auto& wheel = parts::Body(root, def);
     // A sphere rolls like the tyre in side view and is the smoothest, cheapest shape on terrain.
     auto& tyre = wheel.AddComponent<engine::SphereCollider>();
     tyre.SetRadius(d.geometry.wheelRadius);
     tyre.SetFriction(d.wheelFriction);
-    auto& body = *wheel.GetComponent<engine::Rigidbody>();
-    parts::KeepInPlane(body);
-    body.SetAngularDrag(0.02f);
-    auto& hub = wheel.AddComponent<engine::HingeJoint>();
-    hub.SetConnectedBody(fork.GetComponent<engine::Rigidbody>());
-    hub.SetAxis({0, 0, 1});
+    parts::HingeDef hub;
+    hub.connected = fork.GetComponent<engine::Rigidbody>();
+    hub.point = axle;
+    parts::Hinge(wheel, hub);
     return wheel;
 }
 
@@ -39,36 +48,34 @@ engine::SceneObject& Wheel(const char* name, engine::Transform& root, glm::vec3 
 BikeMounts BikeBuilder::Build(const VehicleData& d, engine::Transform& root, VehicleParts& p) {
     const VehicleGeometry& g = d.geometry;
     const VehicleSuspension& s = d.suspension;
-    int layer = engine::LayerMask::NameToLayer("Motorcycle");
     glm::vec3 rearAxle(-0.5f * g.wheelbase, g.wheelRadius, 0);
     glm::vec3 frontAxle(0.5f * g.wheelbase, g.wheelRadius, 0);
-    glm::vec3 frameCentre(0, g.frameHeight, 0);
 
-    auto& frame = parts::Body("Body", root, frameCentre, glm::quat(1, 0, 0, 0), d.masses.frame, layer, kBikeTag);
+    parts::BodyDef frameDef = BikePart("Body", d.masses.frame);
+    frameDef.position = glm::vec3(0, g.frameHeight, 0);
+    auto& frame = parts::Body(root, frameDef);
     AddBox(frame, g.frameSize, 0.5f);
-    parts::KeepInPlane(*frame.GetComponent<engine::Rigidbody>());
 
     // Rear fork: a swingarm from a pivot under the frame to the rear axle, held level by a spring.
     glm::vec3 pivot(-0.15f * g.wheelbase, g.frameHeight - 0.4f * g.frameSize.y, 0);
     auto armSegment = parts::Between(pivot, rearAxle);
-    auto& rearFork = parts::Body("RearFork", root, armSegment, d.masses.fork, layer, kBikeTag);
+    auto& rearFork = parts::Body(root, BikePart("RearFork", d.masses.fork).At(armSegment));
     AddBox(rearFork, {armSegment.length, 0.07f, 0.2f}, 0.5f);
-    parts::KeepInPlane(*rearFork.GetComponent<engine::Rigidbody>());
-    auto& swing = rearFork.AddComponent<engine::HingeJoint>();
-    swing.SetConnectedBody(frame.GetComponent<engine::Rigidbody>());
-    swing.SetAnchor(parts::LocalPoint(rearFork, pivot));
-    swing.SetAxis({0, 0, 1});
-    swing.SetUseLimits(true);
-    swing.SetLimits({-s.rearTravelDegrees, s.rearTravelDegrees});
-    swing.SetUseSpring(true);
-    swing.SetSpring({s.rearSpring, s.rearDamper, 0.0f});
+    parts::HingeDef swing;
+    swing.connected = frame.GetComponent<engine::Rigidbody>();
+    swing.point = pivot;
+    swing.limited = true;
+    swing.lowerDegrees = -s.rearTravelDegrees;
+    swing.upperDegrees = s.rearTravelDegrees;
+    swing.spring = s.rearSpring;
+    swing.damper = s.rearDamper;
+    parts::Hinge(rearFork, swing);
 
     // Front fork: slides along its own length on a sprung slider at the head of the frame.
     glm::vec3 head(0.5f * g.wheelbase - 0.28f, g.frameHeight + 0.5f * g.frameSize.y + 0.1f, 0);
     auto forkSegment = parts::Between(frontAxle, head);
-    auto& frontFork = parts::Body("FrontFork", root, forkSegment, d.masses.fork, layer, kBikeTag);
+    auto& frontFork = parts::Body(root, BikePart("FrontFork", d.masses.fork).At(forkSegment));
     AddBox(frontFork, {forkSegment.length, 0.07f, 0.2f}, 0.5f);
-    parts::KeepInPlane(*frontFork.GetComponent<engine::Rigidbody>());
     auto& slider = frontFork.AddComponent<engine::ConfigurableJoint>();
     slider.SetConnectedBody(frame.GetComponent<engine::Rigidbody>());
     slider.SetAxis({1, 0, 0});  // the fork's length

@@ -10,16 +10,34 @@ Segment Between(glm::vec3 a, glm::vec3 b) {
     return {0.5f * (a + b), glm::angleAxis(angle, glm::vec3(0, 0, 1)), glm::length(d)};
 }
 
-engine::SceneObject& Body(const std::string& name, engine::Transform& parent, glm::vec3 position, glm::quat rotation,
-                          float mass, int layer, const std::string& tag) {
-    auto& o = engine::SceneObject::Create(name, &parent);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalRotation(rotation);
-    o.SetLayer(layer);
-    o.SetTag(tag);
+engine::SceneObject& Body(engine::Transform& parent, const BodyDef& def) {
+    auto& o = engine::SceneObject::Create(def.name, &parent);
+    o.transform().SetLocalPosition(def.position);
+    o.transform().SetLocalRotation(def.rotation);
+    o.SetLayer(def.layer);
+    o.SetTag(def.tag);
     auto& body = o.AddComponent<engine::Rigidbody>();
-    body.SetMass(mass);
+    body.SetMass(def.mass);
+    body.SetAngularDrag(def.angularDrag);
+    if (def.inPlane) KeepInPlane(body);
+    if (!def.continuous) body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
     return o;
+}
+
+engine::HingeJoint& Hinge(engine::SceneObject& child, const HingeDef& def) {
+    auto& hinge = child.AddComponent<engine::HingeJoint>();
+    hinge.SetConnectedBody(def.connected);
+    hinge.SetAnchor(LocalPoint(child, def.point));
+    hinge.SetAxis({0, 0, 1});
+    if (def.limited) {
+        hinge.SetUseLimits(true);
+        hinge.SetLimits({def.lowerDegrees, def.upperDegrees});
+    }
+    if (def.spring > 0.0f) {
+        hinge.SetUseSpring(true);
+        hinge.SetSpring({def.spring, def.damper, 0.0f});
+    }
+    return hinge;
 }
 
 glm::vec3 LocalPoint(const engine::SceneObject& part, glm::vec3 parentPoint) {

@@ -31,10 +31,15 @@ void RideMonitor::SampleTurn() {
     _summary.mostNoseDownTurn = std::max(_summary.mostNoseDownTurn, -_turn);
 }
 
-float RideMonitor::HandFootStretch() const {
+float RideMonitor::JointStretch() const {
     float worst = 0.0f;
     for (auto* j : {&_parts.leftHand, &_parts.rightHand, &_parts.leftFoot, &_parts.rightFoot})
         if (*j && (*j)->IsInWorld()) worst = std::max(worst, (*j)->separation());
+    // The rider's own hinges: the waist while bound, the neck and every limb joint once let go.
+    for (auto& body : _parts.rider.All())
+        if (body)
+            for (auto* hinge : body->gameObject().GetComponents<engine::HingeJoint>())
+                if (hinge->IsInWorld()) worst = std::max(worst, hinge->separation());
     return worst;
 }
 
@@ -61,7 +66,7 @@ void RideMonitor::Sample() {
             if (_terrain->HeightAt(p.x, h) && p.y < h - 0.02f) _summary.wheelBelowTerrain = true;
         }
     }
-    _summary.maxJointStretch = std::max(_summary.maxJointStretch, HandFootStretch());
+    _summary.maxJointStretch = std::max(_summary.maxJointStretch, JointStretch());
     SampleTurn();
     // On the bike: the hips stay within reach of the frame.
     if (_parts.rider.hips) {

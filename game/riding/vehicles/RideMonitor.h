@@ -16,7 +16,7 @@ struct RideSummary {
     bool sawNaN = false;
     bool wheelBelowTerrain = false;
     bool riderStayedOn = true;
-    float maxJointStretch = 0.0f;  // largest gap seen at a hand or foot binding
+    float maxJointStretch = 0.0f;  // largest gap seen at a rider's hinge (hands, feet, waist, neck, limbs)
     float mostNoseUpTurn = 0.0f;    // frame's furthest turn nose-up from the start, degrees, unwrapped
     float mostNoseDownTurn = 0.0f;  // the same nose-down, as a positive number
     std::string ToJson() const;
@@ -30,7 +30,7 @@ public:
     float turn() const;  // the frame's unwrapped angle since the start, degrees (nose-up positive)
 
 private:
-    float HandFootStretch() const;
+    float JointStretch() const;
     void SampleTurn();
     VehicleParts _parts;
     const engine::TerrainStripCollider* _terrain;

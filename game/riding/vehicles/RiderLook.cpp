@@ -11,8 +11,8 @@ using engine::MeshShapes;
 using look::Paint;
 
 // A limb's drawn capsule over its collider, a little fuller; returns the limb's far end.
-glm::vec3 Sleeve(engine::Rigidbody& part, const char* name, float extra, const std::shared_ptr<engine::Material>& paint) {
-    auto* capsule = part.gameObject().GetComponent<engine::CapsuleCollider>();
+glm::vec3 Sleeve(engine::SceneObject& part, const char* name, float extra, const std::shared_ptr<engine::Material>& paint) {
+    auto* capsule = part.GetComponent<engine::CapsuleCollider>();
     float half = capsule ? 0.5f * capsule->height() - capsule->radius() : 0.1f;
     float radius = capsule ? capsule->radius() + extra : 0.05f;
     look::Tube(part.transform(), name, {-half, 0, 0}, {half, 0, 0}, radius, paint);
@@ -30,7 +30,7 @@ void RiderLook::Dress(const VehicleLook& l, const RiderParts& r) {
     auto boots = Paint("Boots", l.trim >= 4 ? glm::vec3(0.92f, 0.92f, 0.94f) : glm::vec3(0.3f, 0.2f, 0.12f), 0.35f);
     auto gloves = Paint("Gloves", l.trim >= 4 ? l.helmetColour : glm::vec3(0.15f, 0.15f, 0.15f), 0.2f);
 
-    Sleeve(*r.torso, "Jersey", 0.01f, jersey);
+    Sleeve(r.torso->gameObject(), "Jersey", 0.01f, jersey);
     if (l.trim >= 3) look::Box(r.torso->transform(), "Number", {0.2f, 0.03f, 0.3f}, Paint("Number", l.accentColour, 0.2f), {0.02f, -0.13f, 0}, 0);
     if (premium) look::Box(r.torso->transform(), "ChestGuard", {0.26f, 0.06f, 0.3f}, helmet, {0.12f, 0.11f, 0}, 0);
     look::Shape(r.hips->transform(), "Seat", MeshShapes::Sphere(0.14f, 12, 8), trousers, {});

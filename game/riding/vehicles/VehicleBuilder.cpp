@@ -33,8 +33,9 @@ void IgnorePairs(VehicleParts& p) {
     engine::Collider* frame = ColliderOf(p.body);
     for (auto* wheel : {ColliderOf(p.frontWheel), ColliderOf(p.rearWheel)})
         if (wheel && frame) Physics::IgnoreCollision(*wheel, *frame);
-    // The body trigger reports the world, never the rider it sits on; the rider's own limbs pass
+    // The body trigger reports the world, never the rider it sits on; the rider's own parts pass
     // through each other (their joint limits keep the pose), so they never fight over overlaps.
+    // The limbs get theirs when they become bodies (RiderRig).
     auto rider = p.rider.All();
     for (size_t i = 0; i < rider.size(); ++i) {
         engine::Collider* c = ColliderOf(rider[i]);
@@ -64,7 +65,7 @@ VehicleParts VehicleBuilder::Build(const VehicleData& data, int vehicleIndex, en
     BikeMounts mounts = BikeBuilder::Build(data, root.transform(), p);
     auto& riderRoot = engine::SceneObject::Create("Rider", &root.transform());
     p.riderRoot.Reset(&riderRoot);
-    RiderBuilder::Build(data, mounts, riderRoot.transform(), p);
+    RiderBuilder::Build(RiderDef::For(data, mounts), riderRoot.transform(), p);
     BikeLook::Dress(data, mounts, p);
     RiderLook::Dress(data.look, p.rider);
 

@@ -18,13 +18,30 @@ class AudioSource;
 
 namespace game {
 
+// The rider's parts. The hips and torso are always bodies; the head and the limbs are bodies only
+// once the rider has been let go (see RiderRig), so they are held as objects.
 struct RiderParts {
-    engine::Ref<engine::Rigidbody> head, torso, hips;
-    engine::Ref<engine::Rigidbody> upperArmLeft, upperArmRight, lowerArmLeft, lowerArmRight;
-    engine::Ref<engine::Rigidbody> upperLegLeft, upperLegRight, lowerLegLeft, lowerLegRight;
-    std::vector<engine::Ref<engine::Rigidbody>> All() const {
-        return {head, torso, hips, upperArmLeft, upperArmRight, lowerArmLeft, lowerArmRight,
+    engine::Ref<engine::Rigidbody> torso, hips;
+    engine::Ref<engine::SceneObject> head;
+    engine::Ref<engine::SceneObject> upperArmLeft, upperArmRight, lowerArmLeft, lowerArmRight;
+    engine::Ref<engine::SceneObject> upperLegLeft, upperLegRight, lowerLegLeft, lowerLegRight;
+    std::vector<engine::Ref<engine::SceneObject>> Limbs() const {
+        return {upperArmLeft, upperArmRight, lowerArmLeft, lowerArmRight,
                 upperLegLeft, upperLegRight, lowerLegLeft, lowerLegRight};
+    }
+    // The parts' bodies, always in this order and always eleven: a part that has no body now (the
+    // head and limbs of a bound rider) has an empty entry, so an index names the same part for the
+    // whole ride (run recordings rely on it).
+    std::vector<engine::Ref<engine::Rigidbody>> All() const {
+        std::vector<engine::Ref<engine::Rigidbody>> all;
+        auto bodyOf = [](const engine::Ref<engine::SceneObject>& part) -> engine::Ref<engine::Rigidbody> {
+            return {part ? part->GetComponent<engine::Rigidbody>() : nullptr};
+        };
+        all.push_back(bodyOf(head));
+        all.push_back(torso);
+        all.push_back(hips);
+        for (auto& limb : Limbs()) all.push_back(bodyOf(limb));
+        return all;
     }
 };
 

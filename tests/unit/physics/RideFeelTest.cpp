@@ -118,7 +118,7 @@ TEST_F(RideTest, WithTheJointsRemovedTheRiderFallsLoose) {
     RideFor(3.0f);
     EXPECT_FALSE(parts.hips.IsLive());
     EXPECT_FALSE(parts.leftHand.IsLive());
-    EXPECT_LT(parts.rider.head->position().y, 0.6f);  // the head came down to the ground
+    EXPECT_LT(parts.rider.head->transform().position().y, 0.6f);  // the head came down to the ground
     EXPECT_FALSE(monitor->summary().sawNaN);
 }
 

@@ -43,7 +43,8 @@ TEST_P(EveryBikeLanding, AFiveMetreDropLandsWithoutStretchingTheJoints) {
     float fastest = 0.0f;
     for (int i = 0; i < 25; ++i) {
         RideFor(0.02f);
-        for (auto& body : parts.AllBodies()) fastest = std::max(fastest, glm::length(body->velocity()));
+        for (auto& body : parts.AllBodies())
+            if (body) fastest = std::max(fastest, glm::length(body->velocity()));
     }
     EXPECT_LT(fastest, 0.15f);
 }
@@ -94,11 +95,15 @@ TEST_F(RideTest, TheRiderKeepsToThePlaneUntilTheBikeLetsGoOfIt) {
     RideFor(0.5f);
     auto planar = engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
                   engine::RigidbodyConstraints::FreezeRotationY;
-    for (auto& part : parts.rider.All()) EXPECT_EQ(part->constraints(), planar);
+    for (auto& part : parts.rider.All())
+        if (part) EXPECT_EQ(part->constraints(), planar);
     // The 2D camera mode keeps the bike's locks after a crash: the rider then stays in the plane.
     engine::Destroy(*parts.hips);
     RideFor(0.5f);
-    EXPECT_EQ(parts.rider.torso->constraints(), planar);
+    for (auto& part : parts.rider.All()) {
+        ASSERT_TRUE(part);  // let go, every part is a body
+        EXPECT_EQ(part->constraints(), planar);
+    }
     parts.body->SetConstraints(engine::RigidbodyConstraints::None);
     RideFor(0.1f);
     for (auto& part : parts.rider.All()) EXPECT_EQ(part->constraints(), engine::RigidbodyConstraints::None);

@@ -16,8 +16,12 @@ TEST_F(RideTest, EveryPartIsDrawnAndBetterBikesCarryMoreExtras) {
     for (int vehicle = 0; vehicle < game::VehicleTemplateFactory::kVehicleCount; ++vehicle) {
         game::ResetProcessState();
         Ride(vehicle, "flat");
+        std::vector<engine::Ref<engine::SceneObject>> drawn = parts.rider.Limbs();
+        drawn.push_back(parts.rider.head);
         for (auto& body : parts.AllBodies())
-            EXPECT_GT(DrawnShapesUnder(body->transform()), 0) << "bike " << vehicle << ", " << body->gameObject().name();
+            if (body) drawn.emplace_back(&body->gameObject());
+        for (auto& part : drawn)
+            EXPECT_GT(DrawnShapesUnder(part->transform()), 0) << "bike " << vehicle << ", " << part->name();
         int total = DrawnShapesUnder(parts.root->transform());
         EXPECT_GE(total, previous) << "bike " << vehicle;
         previous = total;
