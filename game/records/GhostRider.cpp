@@ -16,6 +16,7 @@
 #include "game/records/ReplayLibrary.h"
 #include "game/records/RunRecorder.h"
 #include "game/records/RunRecords.h"
+#include "game/riding/vehicles/RiderRig.h"
 #include "game/riding/vehicles/VehicleParts.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 
@@ -60,15 +61,26 @@ glm::vec3 GhostRider::Place(engine::SceneObject& look, const Replay& run, float 
     size_t from = static_cast<size_t>(std::floor(step));
     size_t to = std::min(from + 1, run.stepCount() - 1);
     float t = step - static_cast<float>(from);
-    std::vector<engine::Ref<engine::Rigidbody>> bodies = rig->parts.AllBodies();
-    int count = std::min(static_cast<int>(bodies.size()), run.bodyCount);
+    // Parts are placed by object: a bound rider's head and limbs are no bodies (their recorded
+    // poses are empty) and are posed on the placed bodies instead; a rider let go has them all.
+    std::vector<engine::Ref<engine::SceneObject>> parts = rig->parts.AllObjects();
+    int count = std::min(static_cast<int>(parts.size()), run.bodyCount);
     const BodyPose* a = run.PosesAt(from);
     const BodyPose* b = run.PosesAt(to);
-    for (int i = 0; i < count; ++i) {
-        if (!bodies[i]) continue;
-        engine::Transform& part = bodies[i]->transform();
-        part.SetPosition(glm::mix(a[i].position, b[i].position, t) + glm::vec3(0.0f, 0.0f, depth));
-        part.SetRotation(glm::slerp(a[i].rotation, b[i].rotation, t));
+    auto recorded = [](const BodyPose& pose) { return pose.position != glm::vec3(0.0f); };
+    bool limbsRecorded = false;
+    // Twice: the head is the torso's child, and comes before it.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i) {
+            if (!parts[i] || !recorded(a[i]) || !recorded(b[i])) continue;
+            engine::Transform& part = parts[i]->transform();
+            part.SetPosition(glm::mix(a[i].position, b[i].position, t) + glm::vec3(0.0f, 0.0f, depth));
+            part.SetRotation(glm::slerp(a[i].rotation, b[i].rotation, t));
+            limbsRecorded = limbsRecorded || !parts[i]->GetComponent<engine::Rigidbody>();
+        }
+    if (auto* riderRig = look.GetComponentInChildren<RiderRig>(true)) {
+        riderRig->LeavePosingToOthers();
+        if (!limbsRecorded) riderRig->PoseLimbs();
     }
     return glm::mix(a[0].position, b[0].position, t);
 }

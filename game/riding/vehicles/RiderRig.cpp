@@ -52,7 +52,7 @@ void RiderRig::OnStart() {
 // The bound limbs are posed for drawing only: where nothing draws (headless runs) they wait for
 // the release, which poses them itself.
 void RiderRig::OnLateFrame() {
-    if (!_released && engine::GpuContext::alive()) PoseLimbs(true);
+    if (!_released && !_posedElsewhere && engine::GpuContext::alive()) PoseLimbs(true);
 }
 
 void RiderRig::OnPhysicsStep() {

@@ -43,6 +43,9 @@ public:
     // Puts the bound limbs between their ends where the bodies are now (the drawn pose is taken
     // each frame where something draws).
     void PoseLimbs() { PoseLimbs(false); }
+    // For a look that something else poses (a ghost or a replay drawn from recorded poses): the rig
+    // no longer poses the limbs each frame; PoseLimbs() still does on request.
+    void LeavePosingToOthers() { _posedElsewhere = true; }
 
     void OnStart() override;
     void OnPhysicsStep() override;
@@ -60,6 +63,7 @@ private:
     std::vector<Limb> _limbs;
     glm::vec3 _neck{0.0f};
     bool _released = false;
+    bool _posedElsewhere = false;
 };
 
 }  // namespace game

@@ -37,10 +37,16 @@ struct RiderParts {
         auto bodyOf = [](const engine::Ref<engine::SceneObject>& part) -> engine::Ref<engine::Rigidbody> {
             return {part ? part->GetComponent<engine::Rigidbody>() : nullptr};
         };
-        all.push_back(bodyOf(head));
-        all.push_back(torso);
-        all.push_back(hips);
-        for (auto& limb : Limbs()) all.push_back(bodyOf(limb));
+        for (auto& part : Objects()) all.push_back(bodyOf(part));
+        return all;
+    }
+    // Every part's object, in the order of All().
+    std::vector<engine::Ref<engine::SceneObject>> Objects() const {
+        auto objectOf = [](const engine::Ref<engine::Rigidbody>& body) -> engine::Ref<engine::SceneObject> {
+            return {body ? &body->gameObject() : nullptr};
+        };
+        std::vector<engine::Ref<engine::SceneObject>> all{head, objectOf(torso), objectOf(hips)};
+        for (auto& limb : Limbs()) all.push_back(limb);
         return all;
     }
 };
@@ -74,6 +80,13 @@ struct VehicleParts {
     std::vector<engine::Ref<engine::Rigidbody>> AllBodies() const {
         auto all = BikeBodies();
         for (auto& r : rider.All()) all.push_back(r);
+        return all;
+    }
+    // Every part's object, in the order of AllBodies(), whether it is a body now or not.
+    std::vector<engine::Ref<engine::SceneObject>> AllObjects() const {
+        std::vector<engine::Ref<engine::SceneObject>> all;
+        for (auto& body : BikeBodies()) all.emplace_back(body ? &body->gameObject() : nullptr);
+        for (auto& part : rider.Objects()) all.push_back(part);
         return all;
     }
 };
