@@ -32,7 +32,8 @@ bool FreshBikeRiding(const engine::Ref<game::Motorcycle_Controller>& old) {
     return bike && !(old == bike) && game::Motorcycle_Controller::isControllable && bike->Accelerate();
 }
 
-void Report(benchmark::State& state, std::vector<double> ms) {
+void Report(benchmark::State& state, std::vector<double> ms, const std::vector<int>& frames) {
+    if (!frames.empty()) state.counters["median_frames"] = frames[frames.size() / 2];
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
     state.counters["min_ms"] = ms.front();
@@ -44,13 +45,16 @@ void Report(benchmark::State& state, std::vector<double> ms) {
 // Presses R on the frame after `ridingFrames` frames of riding, then waits for the fresh bike.
 class RetryDriver {
 public:
-    explicit RetryDriver(std::vector<double>& out) : _out(out) {}
+    RetryDriver(std::vector<double>& out, std::vector<int>& frames) : _out(out), _framesTaken(frames) {}
     // Call once per frame, after it ran; returns false when all retries are timed.
     bool AfterFrame() {
         if (_pressed) {
             engine::Input::InjectKey(engine::KeyCode::R, false);
+            ++_waited;
             if (!FreshBikeRiding(_old)) return true;
             _out.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _pressedAt).count());
+            _framesTaken.push_back(_waited);
+            _waited = 0;
             _pressed = false;
             _frames = 0;
             return static_cast<int>(_out.size()) < kRetries;
@@ -65,6 +69,8 @@ public:
 
 private:
     std::vector<double>& _out;
+    std::vector<int>& _framesTaken;
+    int _waited = 0;
     engine::Ref<game::Motorcycle_Controller> _old;
     bool _pressed = false;
     int _frames = 0;
@@ -73,13 +79,14 @@ private:
 
 void BM_KeyboardRetryHeadless(benchmark::State& state) {
     std::vector<double> ms;
+    std::vector<int> frames;
     for (auto _ : state) {
         game::ResetProcessState();
         engine::Input::Install(false);
         engine::UIScreen::SetDrawableSize({1280.0f, 720.0f});
         game::GameData::CurrentLevel = 0;
         engine::SceneManager::LoadScene("Game");
-        RetryDriver driver(ms);
+        RetryDriver driver(ms, frames);
         engine::Input::InjectKey(engine::KeyCode::UpArrow, true);   // riding, not standing
         for (int frame = 0; frame < 60 * 60; ++frame) {
             engine::Runtime::Get().StepFrame(kFrame);
@@ -88,7 +95,7 @@ void BM_KeyboardRetryHeadless(benchmark::State& state) {
         engine::Input::InjectKey(engine::KeyCode::UpArrow, false);
         engine::Runtime::Reset();
     }
-    Report(state, ms);
+    Report(state, ms, frames);
 }
 BENCHMARK(BM_KeyboardRetryHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -98,10 +105,11 @@ void BM_KeyboardRetryWindowed(benchmark::State& state) {
         return;
     }
     std::vector<double> ms;
+    std::vector<int> frames;
     for (auto _ : state) {
         game::ResetProcessState();
         engine::Input::Install(false);
-        RetryDriver driver(ms);
+        RetryDriver driver(ms, frames);
         engine::AppOptions options;
         options.title = "Skarvelo benchmark";
         options.vsync = false;
@@ -119,7 +127,7 @@ void BM_KeyboardRetryWindowed(benchmark::State& state) {
         engine::Input::InjectKey(engine::KeyCode::UpArrow, false);
         engine::Runtime::Reset();
     }
-    Report(state, ms);
+    Report(state, ms, frames);
 }
 BENCHMARK(BM_KeyboardRetryWindowed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
