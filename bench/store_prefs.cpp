@@ -3,6 +3,7 @@
 // median and 99th percentile of single operations (reads are timed in batches of 1,000 because
 // one read is shorter than the clock's resolution).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -132,6 +133,52 @@ void BM_PrefsStoreOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefsStoreOpen)->Unit(benchmark::kMicrosecond);
+
+// A multi-key action (a purchase: coins, the bike, the last bike; a win: five keys) as one
+// transaction, against the same writes committed one by one.
+template <bool kTransaction>
+void FiveKeyAction(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    TempStoreFolder folder;
+    engine::PrefsStore store(folder.Db());
+    const char* keys[] = {"TotalCoins", "TotalWins", "LevelStatus_3", "DefaultRateCounter", "LevelCompleteCounter"};
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        if constexpr (kTransaction) {
+            engine::PrefsStore::Transaction action(store);
+            for (const char* key : keys) store.SetInt(key, value);
+        } else {
+            for (const char* key : keys) store.SetInt(key, value);
+        }
+    }
+}
+void BM_PrefsStoreFiveKeysOneTransaction(benchmark::State& state) {
+    FiveKeyAction<true>(state);
+}
+void BM_PrefsStoreFiveKeysFiveCommits(benchmark::State& state) {
+    FiveKeyAction<false>(state);
+}
+BENCHMARK(BM_PrefsStoreFiveKeysOneTransaction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsStoreFiveKeysFiveCommits)->Unit(benchmark::kMicrosecond);
+
+// What a frame pays for a write while another program holds the file's write lock: the write
+// stays pending and the call returns after the short busy wait.
+void BM_PrefsStoreWriteRefusedByABusyFile(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    TempStoreFolder folder;
+    engine::PrefsStore store(folder.Db());
+    store.SetInt("TotalCoins", 0);
+    sqlite3* other = nullptr;
+    sqlite3_open(folder.Db().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int value = 0;
+    for (auto _ : state) store.SetInt("TotalCoins", ++value);
+    if (store.PendingWrites() != 1) state.SkipWithError("the write was not refused");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(BM_PrefsStoreWriteRefusedByABusyFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
