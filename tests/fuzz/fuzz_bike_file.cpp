@@ -5,13 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "game/riding/vehicles/VehicleDataLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetFile("");
-    engine::Log::SetEchoToStderr(false);
-    return 0;
+    return SilenceLog();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

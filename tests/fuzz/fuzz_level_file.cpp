@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "game/level/JsonSchemaReader.h"
 #include "game/level/LevelFile.h"
 
@@ -19,9 +19,7 @@ void CheckPoint(glm::vec2 p) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetFile("");
-    engine::Log::SetEchoToStderr(false);
-    return 0;
+    return SilenceLog();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

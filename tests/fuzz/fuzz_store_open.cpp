@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/store/PrefsStore.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetFile("");
-    engine::Log::SetEchoToStderr(false);
+    SilenceLog();
     char pattern[] = "/tmp/skarvelo-fuzz-store-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     g_folder = pattern;
