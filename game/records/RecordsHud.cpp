@@ -29,16 +29,6 @@ using namespace ui;
 constexpr glm::vec4 Ahead{0.35f, 0.9f, 0.4f, 1.0f};
 constexpr glm::vec4 Behind{1.0f, 0.38f, 0.32f, 1.0f};
 
-glm::vec4 MedalColour(Medal medal) {
-    switch (medal) {
-        case Medal::Gold: return Colours::Gold;
-        case Medal::Silver: return {0.82f, 0.85f, 0.9f, 1.0f};
-        case Medal::Bronze: return {0.85f, 0.55f, 0.3f, 1.0f};
-        case Medal::None: break;
-    }
-    return Colours::Text;
-}
-
 engine::Transform* PanelOf(engine::SceneObject* popup) {
     if (!popup) return nullptr;
     for (int i = 0; i < popup->transform().childCount(); ++i)
@@ -202,7 +192,7 @@ void RecordsHud::FillVictory() {
     if (_medal) {
         const char* key = RunRecords::MedalKey(medal);
         _medal->SetText(key[0] ? Localisationw::Scripts::Localisation::GetString(key) : "");
-        _medal->color = MedalColour(medal);
+        _medal->color = RunRecords::MedalColour(medal);
     }
     uint32_t best = finish.newBest ? finish.steps : finish.previousBest;
     if (_best) _best->SetText(RunRecords::FormatTime(best));

@@ -71,8 +71,14 @@ void ReplayTheatre::Watch(const Replay& replay, std::function<void()> onClose) {
     _paused = false;
     _look.Reset(&GhostRider::BuildLook(replay.vehicle, 1.0f));
     ShowRealBike(false);
-    if (auto* rig = _look->GetComponent<VehicleRig>(); rig && rig->parts.body)
-        if (SmoothFollow* camera = SmoothFollow::Agent.Get()) camera->SetTarget(&rig->parts.body->transform());
+    // The riding view, whatever view the run ended in (a fall looks down from above).
+    if (SmoothFollow* camera = SmoothFollow::Agent.Get()) {
+        _cameraBefore = {camera->distance, camera->height};
+        camera->distance = 7.0f;
+        camera->height = 2.0f;
+        if (auto* rig = _look->GetComponent<VehicleRig>(); rig && rig->parts.body)
+            camera->SetTarget(&rig->parts.body->transform());
+    }
     if (_bar) _bar->SetActive(true);
     if (_notice) _notice->gameObject().SetActive(replay.physicsVersion != kPhysicsVersion);
     Refresh();
@@ -84,6 +90,10 @@ void ReplayTheatre::Close() {
     if (_look) engine::Destroy(*_look);
     _look.Reset();
     ShowRealBike(true);
+    if (SmoothFollow* camera = SmoothFollow::Agent.Get()) {
+        camera->distance = _cameraBefore.x;
+        camera->height = _cameraBefore.y;
+    }
     if (_bar) _bar->SetActive(false);
     if (_onClose) {
         auto onClose = std::move(_onClose);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/records/Replay.h"
@@ -60,6 +62,7 @@ private:
     engine::Ref<engine::Text> _playLabel;
     engine::Ref<engine::Slider> _scrub;
     float _step = 0.0f;
+    glm::vec2 _cameraBefore{0.0f};  // the follow camera's distance and height before watching
     size_t _speedIndex = 2;
     bool _paused = false;
     bool _settingScrub = false;

@@ -78,6 +78,16 @@ const char* RunRecords::MedalKey(Medal medal) {
     return "";
 }
 
+glm::vec4 RunRecords::MedalColour(Medal medal) {
+    switch (medal) {
+        case Medal::Gold: return {1.0f, 0.84f, 0.25f, 1.0f};
+        case Medal::Silver: return {0.82f, 0.85f, 0.9f, 1.0f};
+        case Medal::Bronze: return {0.85f, 0.55f, 0.3f, 1.0f};
+        case Medal::None: break;
+    }
+    return glm::vec4(1.0f);
+}
+
 FinishRecord RunRecords::NoteFinish(int level, uint32_t steps) {
     FinishRecord record;
     record.level = level;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "game/records/Replay.h"
 
 namespace game {
@@ -30,6 +32,8 @@ public:
     static std::optional<std::array<uint32_t, 3>> MedalSteps(int level);
     // "GOLD", "SILVER", "BRONZE" or "" (the language file keys of the medal names).
     static const char* MedalKey(Medal medal);
+    // The colour a medal is drawn in (plain white for none).
+    static glm::vec4 MedalColour(Medal medal);
 
     // A finish: keeps the time if it beats the best. Called once per finished run.
     static FinishRecord NoteFinish(int level, uint32_t steps);

@@ -14,6 +14,8 @@
 #include "game/menu/screens/MenuScreens.h"
 #include "game/menu/showcase/GarageShowcase.h"
 #include "game/scenes/BuildList.h"
+#include "engine/ui/FocusScope.h"
+#include "game/menu/ReplayListPanel.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/MainMenuSceneComponentContainer.h"
 #include "game/settings/SettingsController.h"
@@ -64,6 +66,7 @@ void BuildMainMenuScene(engine::Scene&) {
     ExitDialog exit = BuildExitDialog(root);
     RateDialog rate = BuildRateDialog(root);
     ControlsScreen controls = BuildControlsScreen(root);
+    ReplaysScreen replays = BuildReplaysScreen(root);
     menu.shareAction->CopiedNotice = &BuildShareNotice(root);
 
     menu.menu->MainMenuGUI = menu.panel;
@@ -74,6 +77,8 @@ void BuildMainMenuScene(engine::Scene&) {
     Switch(*menu.play, *menu.panel, *levels.panel);
     Switch(*levels.back, *levels.panel, *menu.panel);
     Switch(*garage.back, *garage.panel, *levels.panel);
+    Switch(*menu.replays, *menu.panel, *replays.panel);
+    Switch(*replays.back, *replays.panel, *menu.panel);
     ShowOnClick(*menu.settings, *settings.panel, true);
     ShowOnClick(*settings.close, *settings.panel, false);
     ShowOnClick(*settings.controls, *controls.panel, true);
@@ -86,6 +91,8 @@ void BuildMainMenuScene(engine::Scene&) {
     AddClicks(canvas);
     // Keyboard and gamepad: where each panel's focus starts.
     WireMenuFocus({menu, levels, garage, settings, exit, rate});
+    auto& replaysFocus = replays.panel->AddComponent<engine::FocusScope>();
+    replaysFocus.startFocus = {replays.list->rows.front().play, replays.list->rows.front().remove, replays.back};
     // Menus read right to left in Arabic.
     canvas.AddComponent<Localisationw::Scripts::MirrorForLanguage>();
     audio._settings = settings.controller;
@@ -109,6 +116,7 @@ void BuildMainMenuScene(engine::Scene&) {
     garage.panel->SetActive(false);
     settings.panel->SetActive(false);
     controls.panel->SetActive(false);
+    replays.panel->SetActive(false);
     exit.window->SetActive(false);
     rate.window->SetActive(false);
     stage.SetActive(false);

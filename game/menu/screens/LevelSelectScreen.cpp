@@ -11,6 +11,7 @@
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
 #include "game/persistence/GameConstants.h"
+#include "game/records/LevelCardRecord.h"
 #include "game/localisation/LocalNumbers.h"
 #include "game/hud/LevelTitle.h"
 
@@ -70,6 +71,17 @@ engine::Button& BuildLevelCard(engine::Transform& content, int level, LevelsHUDC
     title.withNumber = false;
 
     auto& state = ManualWords(inner.transform(), "State", {{0.5f, 0.0f}, {0.0f, 56.0f}, {260.0f, 70.0f}}, 40.0f, Gold, true);
+
+    // The best time and its medal, between the icon and the state.
+    auto& record = Group(inner.transform(), "Record", {{0.5f, 0.0f}, {0.0f, 122.0f}, {270.0f, 50.0f}});
+    auto& shown = Group(record.transform(), "Shown", {{0.5f, 0.5f}, {0.0f, 0.0f}, {270.0f, 50.0f}});
+    auto& medal = Picture(shown.transform(), "Medal", {{0.0f, 0.5f}, {30.0f, 0.0f}, {44.0f, 44.0f}}, White, "UI/Star");
+    medal.raycastTarget = false;
+    auto& best = Plain(shown.transform(), "BestTime", "", {{0.5f, 0.5f}, {22.0f, 0.0f}, {200.0f, 48.0f}}, 36.0f, White);
+    auto& card = record.AddComponent<LevelCardRecord>();
+    card.level = level;
+    card.time.Reset(&best);
+    card.medal.Reset(&medal);
 
     controller.mLevels.push_back(&hit.gameObject());
     controller.ButtonText.push_back(&state);

@@ -83,6 +83,7 @@ MainMenuScreen BuildMainMenuScreen(engine::Transform& canvas) {
     screen.settings = &TextButton(panel.transform(), "Settings", "SETTINGS", {{0.5f, 0.5f}, {-360.0f, -190.0f}, {330.0f, 104.0f}}, Sky);
     screen.rate = &TextButton(panel.transform(), "Rate", "RATE US", {{0.5f, 0.5f}, {0.0f, -190.0f}, {330.0f, 104.0f}}, Sky);
     screen.share = &TextButton(panel.transform(), "Share", "SHARE", {{0.5f, 0.5f}, {360.0f, -190.0f}, {330.0f, 104.0f}}, Sky);
+    screen.replays = &TextButton(panel.transform(), "Replays", "REPLAYS", {{0.5f, 0.5f}, {0.0f, -320.0f}, {330.0f, 96.0f}}, Sky);
     screen.exit = &TextButton(panel.transform(), "Exit", "EXIT", {{0.0f, 0.0f}, {60.0f, 60.0f}, {230.0f, 88.0f}}, Muted, 38.0f);
 
     screen.dailyReward = &BuildDailyReward(panel.transform());

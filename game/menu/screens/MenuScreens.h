@@ -30,6 +30,7 @@ struct MainMenuScreen {
     engine::Button* rate = nullptr;
     engine::Button* share = nullptr;
     engine::Button* exit = nullptr;
+    engine::Button* replays = nullptr;
     FreeDailyRewardsManager* dailyReward = nullptr;
     NativeTextShare* shareAction = nullptr;
 };
@@ -66,6 +67,14 @@ struct ControlsScreen {
     engine::Button* close = nullptr;
 };
 ControlsScreen BuildControlsScreen(engine::Transform& canvas);
+// Best times and replays: the saved replays, to watch or delete.
+class ReplayListPanel;
+struct ReplaysScreen {
+    engine::SceneObject* panel = nullptr;
+    ReplayListPanel* list = nullptr;
+    engine::Button* back = nullptr;
+};
+ReplaysScreen BuildReplaysScreen(engine::Transform& canvas);
 
 struct ExitDialog {
     engine::SceneObject* window = nullptr;

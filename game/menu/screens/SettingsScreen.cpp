@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/menu/look/MenuLook.h"
 #include "game/menu/screens/MenuScreens.h"
+#include "game/records/GhostSwitch.h"
 #include "game/settings/SettingsController.h"
 
 namespace game {
@@ -21,7 +22,7 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
     auto& window = Stretched(canvas, "SettingsGUI");
     screen.panel = &window;
     Blocker(window.transform(), "Shade");
-    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 780.0f}});
+    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 940.0f}});
     Words(card.transform(), "Title", "SETTINGS", {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f}}, 72.0f, Ember, true);
 
     // The controller sits on an object that is always active, so the level's bike finds it too
@@ -46,6 +47,12 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
         settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
         settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
     }
+    // The ghost of the best run: on or off.
+    Words(card.transform(), "GhostCaption", "GHOST", {{0.5f, 0.5f}, {-250.0f, -262.0f}, {400.0f, 60.0f}}, 42.0f);
+    auto& ghostButton = TextButton(card.transform(), "GhostSwitch", "", {{0.5f, 0.5f}, {180.0f, -262.0f}, {260.0f, 80.0f}}, Sky);
+    auto& ghost = ghostButton.gameObject().AddComponent<GhostSwitch>();
+    ghost.button.Reset(&ghostButton);
+    ghost.label.Reset(&Plain(ghostButton.transform(), "State", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 76.0f}}, 40.0f));
     screen.close = &TextButton(card.transform(), "Close", "CLOSE", {{0.5f, 0.0f}, {-190.0f, 50.0f}, {320.0f, 104.0f}}, Sky);
     // Keys, pad buttons and the tilt calibration live one screen further.
     screen.controls =

@@ -1,0 +1,39 @@
+#pragma once
+// The Replays screen's list: the saved replays, newest first (level, time, date), each with
+// "Play" (the level scene opens and shows it) and "Delete"; a damaged or foreign file is listed
+// as unreadable, with "Delete" only. Redrawn each time the screen opens and after a delete.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/records/ReplayLibrary.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class RTLText;
+}
+
+namespace game {
+
+class ReplayListPanel : public engine::Component {
+public:
+    struct Row {
+        engine::Ref<engine::SceneObject> root;
+        engine::Ref<engine::RTLText> caption;
+        engine::Ref<engine::Button> play;
+        engine::Ref<engine::Button> remove;
+    };
+    std::vector<Row> rows;
+    engine::Ref<engine::SceneObject> empty;
+
+    void Refresh();
+    void Play(size_t row);
+    void Delete(size_t row);
+    void OnEnable() override { Refresh(); }
+
+private:
+    std::vector<ReplayEntry> _entries;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The settings' ghost switch: a button that turns the ghost on or off and says which it is.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Text;
+}
+
+namespace game {
+
+class GhostSwitch : public engine::Component {
+public:
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Text> label;
+
+    void Toggle();
+    void Refresh();
+    void OnStart() override;
+    void OnEnable() override { Refresh(); }
+};
+
+}  // namespace game
