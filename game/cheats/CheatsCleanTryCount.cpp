@@ -1,5 +1,6 @@
 #include "game/cheats/CheatsCleanTryCount.h"
 
+#include "game/cheats/CheatUse.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/TimerController.h"
@@ -9,7 +10,10 @@ namespace game::cheats {
 void CheatsCleanTryCount::CleanTryCount() {
     if (ManagersContainer* container = ManagersContainer::Instance())
         container->TempLevelDataManager().CleanCrashCount();
-    if (TimerController* timer = TimerController::Agent.Get()) timer->ResetTimer();
+    if (TimerController* timer = TimerController::Agent.Get()) {
+        timer->ResetTimer();
+        MarkCheatUsed();
+    }
 }
 
 }  // namespace game::cheats

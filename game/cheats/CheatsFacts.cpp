@@ -7,10 +7,19 @@
 #include "game/cheats/Cheats.h"
 #include "game/cheats/CheatsMover.h"
 #include "game/cheats/CheatsWindow.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/TempLevelDataManager.h"
 #include "game/localisation/GameLanguage.h"
 #include "game/localisation/Localisation.h"
 
 namespace game::cheats {
+
+namespace {
+bool UsedThisRun() {
+    ManagersContainer* container = ManagersContainer::Instance();
+    return container && container->TempLevelDataManager().CheatUsed();
+}
+}  // namespace
 
 nlohmann::json CheatsFacts() {
     Cheats* cheats = Cheats::Instance();
@@ -21,6 +30,7 @@ nlohmann::json CheatsFacts() {
         {"languageWindows", runtime.FindAll<CheatChangeLanguageWindow>().size()},
         {"mover", runtime.FindFirst<CheatsMover>() != nullptr},
         {"cameraRange", cheats ? cheats->DistanceCamera() : 0.0f},
+        {"usedThisRun", UsedThisRun()},
         {"language",
          std::string(Localisationw::Scripts::GameLanguageName(Localisationw::Scripts::Localisation::CurrentLanguage))},
     };

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/cheats/CheatUse.h"
 #include "game/cheats/Cheats.h"
 #include "game/cheats/CheatsImmunity.h"
 #include "game/cheats/CheatsInputButton.h"
@@ -68,6 +69,7 @@ engine::Routine CheatsMover::SearchPlayer() {
 void CheatsMover::EnableCheatMove() {
     PlayerMarker* marker = _playerMarker.Get();
     if (!marker) return;
+    MarkCheatUsed();
     for (engine::Rigidbody* body : PlayerBodies(*marker)) {
         body->SetVelocity(glm::vec3(0.0f));
         body->SetAngularVelocity(glm::vec3(0.0f));

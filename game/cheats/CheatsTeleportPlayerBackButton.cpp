@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/cheats/CheatUse.h"
 #include "game/riding/VehicleManager.h"
 
 namespace game::cheats {
@@ -16,6 +17,7 @@ void CheatsTeleportPlayerBackButton::Teleport() {
     VehicleManager* spawner = engine::FindFirstObjectOfType<VehicleManager>();
     engine::SceneObject* player = spawner ? spawner->PlayerInstance() : nullptr;
     if (!player) return;
+    MarkCheatUsed();
     engine::Transform& root = player->transform();
     root.SetPosition(root.position() + Offset);
 }

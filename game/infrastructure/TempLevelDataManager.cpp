@@ -38,6 +38,7 @@ void TempLevelDataManager::Cleanup() {
     OnCrashCountChange.Clear();
     _currentCheckpointTimer = 0.0f;
     _score = 0;
+    _cheatUsed = false;
 }
 
 }  // namespace game

@@ -35,6 +35,11 @@ public:
     // Does not look for duplicates.
     void AddId(const std::string& id) { _idsContainer.push_back(id); }
 
+    // A developer cheat changed this attempt (free movement, teleport, countdown extension): the
+    // records never take it as a best time. Kept across a resume at a checkpoint.
+    void MarkCheatUsed() { _cheatUsed = true; }
+    bool CheatUsed() const { return _cheatUsed; }
+
     // Back to a fresh attempt. The checkpoint position stays, but reads as unset.
     void Cleanup();
 
@@ -47,6 +52,7 @@ private:
     float _currentCheckpointTimer = 0.0f;
     int _score = 0;
     bool _hasCheckpointBeenSet = false;
+    bool _cheatUsed = false;
 };
 
 }  // namespace game

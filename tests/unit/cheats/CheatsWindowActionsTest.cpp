@@ -1,8 +1,10 @@
 // The cheat window's progress and coin actions, and the level's single-purpose cheat buttons.
+#include <functional>
 #include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/store/PrefsStore.h"
+#include "game/cheats/Cheats.h"
 #include "game/cheats/CheatsCleanTryCount.h"
 #include "game/cheats/CheatsIncrementCrushCount.h"
 #include "game/cheats/CheatsTeleportPlayerBackButton.h"
@@ -124,6 +126,48 @@ TEST_F(CheatsWindowActionsTest, CleanTryCountOutsideALevelStillClearsTheCrashes)
     ASSERT_FALSE(game::TimerController::Agent);
     engine::SceneObject::Create("Clean").AddComponent<game::cheats::CheatsCleanTryCount>().CleanTryCount();
     EXPECT_EQ(record.TotalCrashes(), 0);
+}
+
+// The records never take a cheated attempt as a best time: the cheats that change the ride mark it.
+TEST_F(CheatsWindowActionsTest, CheatsThatChangeTheRideMarkTheAttempt) {
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"+99 crashes",
+         [] { engine::SceneObject::Create("Add").AddComponent<game::cheats::CheatsIncrementCrushCount>().Increment(); },
+         false},
+        {"camera distance", [] { game::cheats::Cheats::Instance()->ChangeCameraDistance(8.0f); }, false},
+        {"clean try count",
+         [] { engine::SceneObject::Create("Clean").AddComponent<game::cheats::CheatsCleanTryCount>().CleanTryCount(); },
+         true},
+        {"teleport",
+         [] {
+             engine::SceneObject::Create("Back")
+                 .AddComponent<game::cheats::CheatsTeleportPlayerBackButton>()
+                 .Teleport();
+         },
+         true},
+        {"free move",
+         [] {
+             Click("CheatsFreeMoveButton");
+             Frames(2);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Load("Game");
+        game::TempLevelDataManager& record = game::ManagersContainer::Instance()->TempLevelDataManager();
+        record.Cleanup();
+        ASSERT_FALSE(record.CheatUsed()) << "a fresh attempt";
+        c.use();
+        EXPECT_EQ(record.CheatUsed(), c.marks) << c.what;
+    }
+    game::ManagersContainer::Instance()->TempLevelDataManager().Cleanup();
+    EXPECT_FALSE(game::ManagersContainer::Instance()->TempLevelDataManager().CheatUsed())
+        << "a restart is a fair attempt again";
 }
 
 TEST_F(CheatsWindowActionsTest, TeleportMovesThePlayerBackAndUp) {
