@@ -23,3 +23,4 @@ add_progress_scenario(records_finish_watch_save)
 # Keyboard and gamepad: the Controls screen by keys, its bindings across a relaunch, the tilt
 # calibration and the hybrid mode.
 add_progress_scenario(controls_screen_by_keys)
+add_progress_scenario(records_replays_screen)

@@ -11,6 +11,9 @@ void MainSceneMobileInput::OnClickBack() {
     } else if (IsEnable({_garage, _missions})) {
         Disable({_garage, _missions});
         Enable({_mainMenu});
+    } else if (IsEnable({_replays})) {
+        Disable({_replays});
+        Enable({_mainMenu});
     } else if (IsEnable({_exit})) {
         Disable({_exit});
     } else if (IsEnable({_mainMenu})) {

@@ -16,6 +16,8 @@ public:
     WindowRef _missions;
     // The Controls screen, opened over the settings: back closes it first.
     WindowRef _controls;
+    // Best times and replays: the Replays screen goes back to the main menu.
+    WindowRef _replays;
 };
 
 }  // namespace game

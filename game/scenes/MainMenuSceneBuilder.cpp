@@ -109,6 +109,7 @@ void BuildMainMenuScene(engine::Scene&) {
     back._garage = garage.panel;
     back._exit = exit.window;
     back._missions = levels.panel;
+    back._replays = replays.panel;
     back._controls = controls.panel;
 
     // The scene opens on the main menu; the main menu itself may switch to the level list.
