@@ -44,6 +44,8 @@ public:
     bool presented() const { return _presented; }
     // The next Render draws even if nothing changed (the window was uncovered or restored).
     void RequestRedraw() { _redrawRequested = true; }
+    // Whether frames that would look like the one on screen are skipped (on by default).
+    void SetDrawOnlyChanges(bool only) { _settings.drawOnlyChanges = only; }
 
     // The finished frame (RGBA8, top row first, opaque); call after Render, before the swap.
     // Draws the frame first when Render skipped it.
