@@ -5,14 +5,18 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/store/PrefsStore.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/LevelAudioData.h"
+#include "game/level/LevelFile.h"
 #include "game/level/TimerController.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/Preferences.h"
+#include "game/persistence/PrefsKeys.h"
 
 namespace game {
 
@@ -40,6 +44,13 @@ void LevelManager::OnStart() {
     if (Preferences::ShowStatus() == 0 && CurrentLevel > 1) Preferences::SetShowStatus(1);
     if (!Has(mLevels, CurrentLevel)) {
         engine::Log::Error("LevelManager: no level " + std::to_string(CurrentLevel) + " in this scene");
+        return;
+    }
+    if (LevelFile::WasRefused(CurrentLevel)) {
+        // Reached without the garage (the next-level button, a reload): the level list says why.
+        _levelRefused = true;
+        engine::PrefsStore::Shared().SetString(PrefsKeys::TargetHUD, "Levels");
+        engine::SceneManager::LoadScene(GameConstants::MainMenuSceneKey);
         return;
     }
     for (auto& root : mLevels)

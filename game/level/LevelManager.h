@@ -43,6 +43,9 @@ public:
     void RestartMusic() { SetBGMAudio(); }
 
     engine::SceneObject* CurrentLevelRoot() const;
+    // The chosen level's file was refused: the scene goes back to the level list instead of
+    // starting an empty level (its refusal was logged once, where it was read).
+    bool LevelRefused() const { return _levelRefused; }
     const engine::Transform* StartPoint(int level) const;
 
     void OnCreate() override;
@@ -52,6 +55,7 @@ public:
 
 private:
     void SetBGMAudio();
+    bool _levelRefused = false;
 };
 
 }  // namespace game

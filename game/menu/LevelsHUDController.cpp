@@ -19,6 +19,8 @@ void LevelsHUDController::OnStart() {
     // The first level is always playable, also on a fresh installation.
     GameData::SetLevelUnlockStatus(0);
     CheckLevelUnlockStatus();
+    // Back from a level scene whose level could not be loaded.
+    if (LevelFile::WasRefused(GameData::CurrentLevel)) ShowRefused(GameData::CurrentLevel);
 }
 
 void LevelsHUDController::CheckLevelUnlockStatus() {

@@ -53,6 +53,7 @@ engine::SceneObject* VehicleManager::CreatePlayer() {
                            std::to_string(mVehicles.size()) + " templates; nothing spawned");
         return nullptr;
     }
+    if (level->LevelRefused()) return nullptr;  // the scene is on its way back to the level list
     const engine::Transform* start = level->StartPoint(level->CurrentLevel);
     if (!start) {
         engine::Log::Error("VehicleManager: level " + std::to_string(level->CurrentLevel) +

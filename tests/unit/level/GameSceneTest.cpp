@@ -93,7 +93,9 @@ TEST_F(GameSceneTest, ResumingAtACheckpointStartsTheCountdownFromItsTime) {
     EXPECT_NEAR(TimerController::Agent->MTimer(), 42.5f, 0.05f);
 }
 
-TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
+// A refused level file is named once, and the level scene does not run an empty level: it goes
+// back to the main menu's level list (the garage refuses to start it in the first place).
+TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneGoesBackToTheLevelList) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("skarvelo-levels-" + std::to_string(::getpid()));
     fs::create_directories(root / "levels");
@@ -107,13 +109,12 @@ TEST_F(GameSceneTest, ARefusedLevelFileIsNamedAndTheSceneCarriesOn) {
 
     Enter(4);
     EXPECT_TRUE(engine::Log::Contains("levels/level_04.json: field 'countdwn'"));
-    LevelManager* levels = LevelManager::Agent.Get();
-    ASSERT_EQ(levels->mLevels.size(), 15u);
-    EXPECT_NE(levels->mLevels[4]->name().find("not loaded"), std::string::npos);
-    EXPECT_TRUE(levels->mLevels[4]->activeSelf());
-    EXPECT_FALSE(levels->StartPoint(4));
-    ASSERT_TRUE(TimerController::Agent);
-    EXPECT_TRUE(GameManager::Agent && GUIManager::Agent);
+    EXPECT_TRUE(LevelFile::WasRefused(4));
+    Step();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    int errors = 0;
+    for (const auto& line : engine::Log::Captured()) errors += line.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "one line for the refusal, nothing from a level that never ran";
     fs::remove_all(root);
 }
 

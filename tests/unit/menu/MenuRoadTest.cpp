@@ -214,9 +214,25 @@ TEST_F(MenuRoadTest, ALevelWhoseFileIsRefusedGoesBackToTheListAndItsCardSaysSo) 
         PressBack();
         Frame();
     }
-    int refusals = 0;
-    for (const auto& line : engine::Log::Captured()) refusals += line.text.find("Level 0 refused") != std::string::npos;
+    // Reached without the garage (the next-level button loads the level scene directly): the
+    // scene goes straight back to the level list, nothing spawned, no countdown.
+    engine::SceneManager::LoadScene("Game");
+    bool reachedTheLevelScene = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        Frame();
+        reachedTheLevelScene |= Scene() == "Game";
+    }
+    EXPECT_TRUE(reachedTheLevelScene);
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_TRUE(Shown("LevelsGUI"));
+    EXPECT_TRUE(Shown("LevelNotLoaded"));
+    int refusals = 0, otherErrors = 0;
+    for (const auto& line : engine::Log::Captured()) {
+        refusals += line.text.find("Level 0 refused") != std::string::npos;
+        otherErrors += line.level == engine::LogLevel::Error && line.text.find("refused") == std::string::npos;
+    }
     EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(otherErrors, 0);
 }
 
 TEST_F(MenuRoadTest, ATriedBikeIsLockedAgainWhenTheGarageOpensAfterItsLevel) {
