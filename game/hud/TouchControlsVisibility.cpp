@@ -51,8 +51,15 @@ void TouchControlsVisibility::OnLateFrame() {
     if (hint && StuckKeyText) {
         const auto& slots = engine::ActionMap::Get().Bindings(GameActions::Unstick);
         const bool pad = engine::Input::lastInputKind() == engine::InputKind::Gamepad;
-        const size_t slot = pad ? ControlBindings::PadSlot : 0;
-        const std::string name = slot < slots.size() ? slots[slot].DisplayName() : std::string("-");
+        // The pad button for a pad player, else the first key the player gave it.
+        std::string name = "-";
+        for (size_t slot = 0; slot < slots.size(); ++slot) {
+            const bool padSlot = slot == ControlBindings::PadSlot;
+            if (padSlot == pad && !slots[slot].empty()) {
+                name = slots[slot].DisplayName();
+                break;
+            }
+        }
         if (StuckKeyText->text() != name) StuckKeyText->SetText(name);
     }
 }

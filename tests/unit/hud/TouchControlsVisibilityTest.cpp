@@ -75,6 +75,10 @@ TEST_F(TouchControlsVisibilityTest, AUsableUnstickButtonIsNamedByTheKeyOrPadButt
     ControlBindings::Bind(GameActions::Unstick, 0, engine::InputBinding::Key(engine::KeyCode::J));
     Step();
     EXPECT_EQ(KeyHint(), "J") << "the hint follows a rebinding";
+    ControlBindings::Bind(GameActions::Unstick, 0, engine::InputBinding{});
+    ControlBindings::Bind(GameActions::Unstick, 1, engine::InputBinding::Key(engine::KeyCode::K));
+    Step();
+    EXPECT_EQ(KeyHint(), "K") << "the first key given, whichever slot";
     engine::Input::InjectJoystickButton(11, true);
     Step();
     EXPECT_EQ(KeyHint(), "X");
