@@ -1,5 +1,6 @@
 #include "game/menu/ReplayListPanel.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/core/SceneObject.h"
@@ -43,18 +44,29 @@ std::string Caption(const ReplayEntry& entry) {
 
 void ReplayListPanel::Refresh() {
     _entries = ReplayLibrary::List();
+    while (_first > 0 && _first >= _entries.size()) _first -= std::min(_first, rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         Row& row = rows[i];
-        bool used = i < _entries.size();
+        size_t at = _first + i;
+        bool used = at < _entries.size();
         if (row.root) row.root->SetActive(used);
         if (!used) continue;
-        if (row.caption) row.caption->SetText(Caption(_entries[i]));
-        if (row.play) row.play->gameObject().SetActive(_entries[i].header.has_value());
+        if (row.caption) row.caption->SetText(Caption(_entries[at]));
+        if (row.play) row.play->gameObject().SetActive(_entries[at].header.has_value());
     }
     if (empty) empty->SetActive(_entries.empty());
+    if (newer) newer->gameObject().SetActive(_first > 0);
+    if (older) older->gameObject().SetActive(_first + rows.size() < _entries.size());
+}
+
+void ReplayListPanel::Page(int by) {
+    if (by > 0 && _first + rows.size() < _entries.size()) _first += rows.size();
+    if (by < 0) _first -= std::min(_first, rows.size());
+    Refresh();
 }
 
 void ReplayListPanel::Play(size_t row) {
+    row += _first;
     if (row >= _entries.size() || !_entries[row].header) return;
     std::string error;
     std::optional<Replay> replay = ReplayLibrary::Open(_entries[row], error);
@@ -70,6 +82,7 @@ void ReplayListPanel::Play(size_t row) {
 }
 
 void ReplayListPanel::Delete(size_t row) {
+    row += _first;
     if (row >= _entries.size()) return;
     ReplayLibrary::Delete(_entries[row]);
     Refresh();

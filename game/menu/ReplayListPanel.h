@@ -26,14 +26,19 @@ public:
     };
     std::vector<Row> rows;
     engine::Ref<engine::SceneObject> empty;
+    // Older and newer pages, when there are more replays than rows.
+    engine::Ref<engine::Button> older;
+    engine::Ref<engine::Button> newer;
 
     void Refresh();
     void Play(size_t row);
     void Delete(size_t row);
+    void Page(int by);
     void OnEnable() override { Refresh(); }
 
 private:
     std::vector<ReplayEntry> _entries;
+    size_t _first = 0;  // the entry in the first row
 };
 
 }  // namespace game

@@ -39,6 +39,15 @@ ReplaysScreen BuildReplaysScreen(engine::Transform& canvas) {
     }
     auto& empty = Words(card.transform(), "NoReplays", "NO REPLAYS YET", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1200.0f, 80.0f}}, 44.0f);
     list.empty.Reset(&empty.gameObject());
+    // Newer and older pages, beside the list's bottom edge.
+    auto& newer = TextButton(panel.transform(), "NewerReplays", "", {{0.5f, 0.5f}, {-110.0f, -450.0f}, {160.0f, 80.0f}}, Sky);
+    Plain(newer.transform(), "Glyph", "<", {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 70.0f}}, 48.0f);
+    auto& older = TextButton(panel.transform(), "OlderReplays", "", {{0.5f, 0.5f}, {110.0f, -450.0f}, {160.0f, 80.0f}}, Sky);
+    Plain(older.transform(), "Glyph", ">", {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 70.0f}}, 48.0f);
+    newer.onClick.Subscribe(engine::WhileLive(list, [](ReplayListPanel& l) { l.Page(-1); }));
+    older.onClick.Subscribe(engine::WhileLive(list, [](ReplayListPanel& l) { l.Page(1); }));
+    list.newer.Reset(&newer);
+    list.older.Reset(&older);
     screen.list = &list;
     return screen;
 }
