@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,10 @@ void MirrorObject(SceneObject& object, bool isRoot) {
         if (auto* label = dynamic_cast<TextLabel*>(component.get()))
             label->SetAlignment(Opposite(label->horizontalAlignment()), label->verticalAlignment());
         if (auto* row = dynamic_cast<HorizontalRow*>(component.get())) row->reversed = !row->reversed;
+        // A bar that fills sideways fills from the other end.
+        if (auto* image = dynamic_cast<Image*>(component.get());
+            image && image->type == Image::Type::Filled && image->fillMethod == Image::FillMethod::Horizontal)
+            image->fillOrigin = image->fillOrigin == 1 ? 0 : 1;
     }
     if (object.GetComponent<DirectionalIcon>()) {
         glm::vec3 scale = object.transform().localScale();

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
@@ -112,6 +113,9 @@ TEST_F(ResultPopupsTest, ArabicPopupsMirrorWhileTheRidingControlsKeepTheirSides)
     const std::string time = manager->MF_TimerText->text();
     EXPECT_EQ(time.find_first_of("0123456789"), std::string::npos) << "one digit system, the culture's: " << time;
     EXPECT_NE(time.find("\u0660"), std::string::npos) << time;
+
+    // The respawn offer's bar drains towards the reading direction's start.
+    EXPECT_EQ(manager->RespawnOffer->transform().Find("Bar")->gameObject().GetComponent<engine::Image>()->fillOrigin, 1);
 
     // The pedals stay on the right, the lean buttons on the left.
     engine::Transform& hud = manager->GameplayGUI->transform();
