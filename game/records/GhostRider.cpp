@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/GpuContext.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/persistence/GameData.h"
 #include "game/records/ReplayLibrary.h"
@@ -29,6 +30,15 @@ namespace {
 template <class T>
 void SwitchOff(engine::SceneObject& root) {
     for (T* part : root.GetComponentsInChildren<T>(true)) part->SetEnabled(false);
+}
+
+// Where the recorded frame was at a (fractional) step.
+glm::vec3 FrameAt(const Replay& run, float step) {
+    if (run.stepCount() == 0) return glm::vec3(0.0f);
+    step = std::clamp(step, 0.0f, static_cast<float>(run.stepCount() - 1));
+    size_t from = static_cast<size_t>(std::floor(step));
+    size_t to = std::min(from + 1, run.stepCount() - 1);
+    return glm::mix(run.PosesAt(from)[0].position, run.PosesAt(to)[0].position, step - static_cast<float>(from));
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ glm::vec3 GhostRider::Place(engine::SceneObject& look, const Replay& run, float 
         riderRig->LeavePosingToOthers();
         if (!limbsRecorded) riderRig->PoseLimbs();
     }
-    return glm::mix(a[0].position, b[0].position, t);
+    return FrameAt(run, step);
 }
 
 bool GhostRider::shown() const { return _ghost.IsLive() && _ghost->activeSelf(); }
@@ -110,6 +120,11 @@ void GhostRider::OnLateFrame() {
     RunRecorder* recorder = RunRecorder::Agent.Get();
     float steps = recorder ? static_cast<float>(recorder->Run().startSteps + recorder->Run().stepCount()) : 0.0f;
     float step = std::max(0.0f, steps - 1.0f + engine::Time::interpolationAlpha());
+    // Nothing draws the ghost in a headless run: only where it is counts there (the facts report it).
+    if (!engine::GpuContext::alive()) {
+        _framePosition = FrameAt(*_run, step);
+        return;
+    }
     _framePosition = Place(*_ghost, *_run, step, kLaneDepth);
 }
 
