@@ -11,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
@@ -171,6 +172,37 @@ TEST_F(MenuDisplayTest, MainMenuAndGarageInArabic) {
         engine::ImageData image = Render(name, 1, steps, 30);
         ASSERT_GT(image.width, 0);
     }
+}
+
+// Keyboard and gamepad: the focus ring is drawn around the focused button, follows Tab, and goes
+// away once the player touches the screen.
+TEST_F(MenuDisplayTest, FocusRingFollowsTheKeyboardAndHidesForTouch) {
+    auto ringAt = [](const engine::ImageData& image, glm::vec2 canvas) {
+        const glm::vec3 c = ColourAt(image, canvas);
+        return c.r > 0.9f && c.g > 0.75f && c.b < 0.45f;
+    };
+    // Just above the top edges of Play (0, 10; 160 high) and Settings (-360, -190; 104 high).
+    const glm::vec2 abovePlay{0.0f, 101.0f}, aboveSettings{-360.0f, -127.0f};
+    auto tap = [](engine::KeyCode key) {
+        return std::vector<Step>{{2, [key] { engine::Input::InjectKey(key, true); }},
+                                 {3, [key] { engine::Input::InjectKey(key, false); }}};
+    };
+    engine::ImageData start = Render("focus_ring_play", 1, {}, 8);
+    ASSERT_GT(start.width, 0);
+    EXPECT_TRUE(ringAt(start, abovePlay)) << "the focus starts on Play";
+    EXPECT_FALSE(ringAt(start, aboveSettings));
+
+    game::ResetProcessState();
+    engine::ImageData tabbed = Render("focus_ring_settings", 1, tap(engine::KeyCode::Tab), 8);
+    EXPECT_TRUE(ringAt(tabbed, aboveSettings)) << "Tab moves it on";
+    EXPECT_FALSE(ringAt(tabbed, abovePlay));
+
+    game::ResetProcessState();
+    std::vector<Step> steps = tap(engine::KeyCode::Tab);
+    steps.push_back({4, [] { engine::Input::InjectTouchDown(7, {5.0f, 360.0f}); }});
+    steps.push_back({5, [] { engine::Input::InjectTouchUp(7, {5.0f, 360.0f}); }});
+    engine::ImageData touched = Render("focus_ring_touched", 1, steps, 9);
+    EXPECT_FALSE(ringAt(touched, aboveSettings)) << "a touch player sees no ring";
 }
 
 }  // namespace
