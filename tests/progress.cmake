@@ -24,3 +24,4 @@ add_progress_scenario(records_finish_watch_save)
 # calibration and the hybrid mode.
 add_progress_scenario(controls_screen_by_keys)
 add_progress_scenario(records_replays_screen)
+add_progress_scenario(records_cheated_run_no_best)

@@ -37,7 +37,9 @@ std::string Caption(const ReplayEntry& entry) {
         "LEVEL {0}", {Localisationw::Scripts::LocalNumbers::Integer(r.level + 1)});
     uint32_t shown = r.timeSteps ? r.timeSteps : r.startSteps + static_cast<uint32_t>(r.stepCount());
     std::string time = r.timeSteps ? RunRecords::FormatTime(shown) : "—";
-    return level + "   " + time + "   " + DateOf(r.date);
+    std::string caption = level + "   " + time + "   " + DateOf(r.date);
+    if (r.cheated) caption += "   " + Localisation::GetString("CHEATS USED");
+    return caption;
 }
 
 }  // namespace

@@ -179,24 +179,26 @@ void RecordsHud::OnFrame() {
     }
     GameManager* manager = _manager.Get();
     RunRecorder* recorder = RunRecorder::Agent.Get();
-    if (!_victoryFilled && manager && manager->IsVicotory() && recorder && recorder->Finished() &&
-        RunRecords::LastFinish())
-        FillVictory();
+    if (!_victoryFilled && manager && manager->IsVicotory() && recorder && recorder->Finished())
+        FillVictory(recorder->Run());
 }
 
-void RecordsHud::FillVictory() {
+void RecordsHud::FillVictory(const Replay& run) {
     _victoryFilled = true;
-    const FinishRecord& finish = *RunRecords::LastFinish();
-    Medal medal = RunRecords::MedalFor(finish.level, finish.steps);
-    if (_time) _time->SetText(RunRecords::FormatTime(finish.steps));
+    // A run a cheat changed shows its time but wins no medal and no best.
+    const auto& finish = RunRecords::LastFinish();
+    bool newBest = !run.cheated && finish && finish->level == run.level && finish->steps == run.timeSteps &&
+                   finish->newBest;
+    Medal medal = run.cheated ? Medal::None : RunRecords::MedalFor(run.level, run.timeSteps);
+    if (_time) _time->SetText(RunRecords::FormatTime(run.timeSteps));
     if (_medal) {
         const char* key = RunRecords::MedalKey(medal);
         _medal->SetText(key[0] ? Localisationw::Scripts::Localisation::GetString(key) : "");
         _medal->color = RunRecords::MedalColour(medal);
     }
-    uint32_t best = finish.newBest ? finish.steps : finish.previousBest;
-    if (_best) _best->SetText(RunRecords::FormatTime(best));
-    if (_newBest) _newBest->SetActive(finish.newBest);
+    uint32_t best = RunRecords::BestTime(run.level);
+    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : "-:--.--");
+    if (_newBest) _newBest->SetActive(newBest);
 }
 
 engine::SceneObject* RecordsHud::ShownPopup() const {

@@ -18,6 +18,7 @@ class Transform;
 namespace game {
 
 class GameManager;
+struct Replay;
 class ReplayTheatre;
 
 class RecordsHud : public engine::Component {
@@ -44,7 +45,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void FillVictory();
+    void FillVictory(const Replay& run);
     void StartWatchingSaved();
     engine::SceneObject* ShownPopup() const;
 

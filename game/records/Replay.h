@@ -37,6 +37,7 @@ struct Replay {
     int vehicle = 0;
     int64_t date = 0;          // seconds since 1970 (UTC) when the run ended
     ReplayOutcome outcome = ReplayOutcome::Unfinished;
+    bool cheated = false;      // a cheat changed the run: never a best time or a ghost
     uint32_t startSteps = 0;   // level time already gone when the recording began (a resume at a checkpoint)
     uint32_t timeSteps = 0;    // level time at the finish, in physics steps (0: not finished)
     int bodyCount = 0;

@@ -27,6 +27,8 @@ constexpr uint32_t kMaxSteps = 3605 * 50;
 constexpr int kValuesPerBody = 7;
 constexpr float kPositionScale = 1024.0f;
 constexpr float kRotationScale = 32767.0f;
+// The outcome byte's top bit: a cheat changed the run.
+constexpr uint8_t kCheatedBit = 0x80;
 
 enum InputBits : uint8_t {
     Accelerate = 1, Brake = 2, Left = 4, Right = 8, LeftOrRight = 16, Unstick = 32, TiltChanged = 64
@@ -239,6 +241,8 @@ std::optional<Layout> ReadHeader(const std::vector<uint8_t>& bytes, Replay& repl
     layout.packedSize = r.U32();
     if (replay.level < 0 || replay.level >= GameConstants::MaxLevelCount) return fail("made for a level the game does not have");
     if (replay.vehicle >= kMaxVehicles) return fail("made for a bike the game does not have");
+    replay.cheated = outcome & kCheatedBit;
+    outcome &= static_cast<uint8_t>(~kCheatedBit);
     if (outcome > static_cast<uint8_t>(ReplayOutcome::TimedOut)) return fail("an unknown outcome");
     replay.outcome = static_cast<ReplayOutcome>(outcome);
     if (replay.bodyCount < 1 || replay.bodyCount > kMaxBodies) return fail("a vehicle with an impossible number of parts");
@@ -273,7 +277,7 @@ std::vector<uint8_t> ReplayFile::Encode(const Replay& replay) {
     w.U16(replay.physicsVersion);
     w.U8(static_cast<uint8_t>(replay.level));
     w.U8(static_cast<uint8_t>(replay.vehicle));
-    w.U8(static_cast<uint8_t>(replay.outcome));
+    w.U8(static_cast<uint8_t>(static_cast<uint8_t>(replay.outcome) | (replay.cheated ? kCheatedBit : 0)));
     w.U8(static_cast<uint8_t>(replay.bodyCount));
     w.I64(replay.date);
     w.U32(static_cast<uint32_t>(replay.steps.size()));

@@ -58,7 +58,8 @@ void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     _clock.Reset(&ValueLabel(row, "ReplayClock", "0:00.00", Anchor::Right, {-300, 0}, {180, 80}, 40));
     Button(row, "ReplayClose", "CLOSE", Anchor::Right, {-110, 0}, {180, 100}, Colours::Secondary, 36)
         .onClick.Subscribe([this] { Close(); });
-    _notice.Reset(&WordLabel(row, "ReplayNotice", "OTHER PHYSICS", Anchor::Top, {0, 40}, {1340, 50}, 32, Colours::Gold));
+    _notice.Reset(&ValueLabel(row, "ReplayNotice", "", Anchor::Top, {0, 40}, {1340, 50}, 32, Colours::Gold));
+    _notice->gameObject().SetActive(false);
     bar.SetActive(false);
 }
 
@@ -80,7 +81,12 @@ void ReplayTheatre::Watch(const Replay& replay, std::function<void()> onClose) {
             camera->SetTarget(&rig->parts.body->transform());
     }
     if (_bar) _bar->SetActive(true);
-    if (_notice) _notice->gameObject().SetActive(replay.physicsVersion != kPhysicsVersion);
+    // What to know about what is shown: recorded with other physics, or changed by a cheat.
+    const char* notice = replay.physicsVersion != kPhysicsVersion ? "OTHER PHYSICS" : replay.cheated ? "CHEATS USED" : "";
+    if (_notice) {
+        _notice->gameObject().SetActive(notice[0] != 0);
+        if (notice[0]) _notice->SetText(Localisationw::Scripts::Localisation::GetString(notice));
+    }
     Refresh();
 }
 

@@ -34,6 +34,11 @@ Motorcycle_Controller* LiveBike() {
     return nullptr;
 }
 
+bool CheatUsed() {
+    ManagersContainer* container = ManagersContainer::Instance();
+    return container && container->TempLevelDataManager().CheatUsed();
+}
+
 }  // namespace
 
 void RunRecorder::OnCreate() { Agent.Reset(this); }
@@ -99,7 +104,9 @@ void RunRecorder::NoteEvents() {
     if (finished) {
         _run.timeSteps = LevelSteps();
         _ended = ReplayOutcome::Finished;
-        RunRecords::NoteFinish(_run.level, _run.timeSteps);
+        _run.cheated = _run.cheated || CheatUsed();
+        // A run a cheat changed keeps its time in the replay, never as a best.
+        if (!_run.cheated) RunRecords::NoteFinish(_run.level, _run.timeSteps);
         if (OnSplit) OnSplit(-1, _run.timeSteps);
     } else if (Motorcycle_Controller::crash) {
         _ended = ReplayOutcome::Crashed;
@@ -141,6 +148,7 @@ void RunRecorder::Record(const Motorcycle_Controller& bike) {
 void RunRecorder::Complete(ReplayOutcome outcome) {
     _complete = true;
     _run.outcome = outcome;
+    _run.cheated = _run.cheated || CheatUsed();
     _run.date = static_cast<int64_t>(std::time(nullptr));
     if (OnComplete) OnComplete(_run);
     RunRecords::RunComplete(_run);

@@ -105,7 +105,7 @@ const std::optional<FinishRecord>& RunRecords::LastFinish() { return Finish(); }
 void RunRecords::RunComplete(const Replay& run) {
     Last() = run;
     const auto& finish = Finish();
-    bool best = run.outcome == ReplayOutcome::Finished && run.startSteps == 0 && finish && finish->newBest &&
+    bool best = run.outcome == ReplayOutcome::Finished && !run.cheated && run.startSteps == 0 && finish && finish->newBest &&
                 finish->level == run.level && finish->steps == run.timeSteps;
     if (best) ReplayLibrary::SetBestRun(run);
 }

@@ -68,6 +68,17 @@ TEST_F(RecordsSceneTest, TheGhostRidesTheBestRunAndIsGoneWhenSwitchedOff) {
     EXPECT_FALSE(GhostRider::Agent->run());
 }
 
+TEST_F(RecordsSceneTest, ARunACheatChangedNeverBecomesTheGhost) {
+    Replay run = BestRun();
+    RunRecords::NoteFinish(0, run.timeSteps);
+    run.cheated = true;
+    RunRecords::RunComplete(run);
+    EXPECT_FALSE(ReplayLibrary::BestRun(0));
+    run.cheated = false;
+    RunRecords::RunComplete(run);
+    EXPECT_TRUE(ReplayLibrary::BestRun(0));
+}
+
 TEST_F(RecordsSceneTest, BeforeAnyBestTheGhostIsTheLevelsRecordedRide) {
     EnterLevel(0);
     ASSERT_TRUE(GhostRider::Agent.Get());

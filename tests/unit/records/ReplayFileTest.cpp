@@ -17,6 +17,7 @@ Replay MakeReplay(size_t steps, int bodies = 16) {
     r.vehicle = 2;
     r.date = 1'700'000'000;
     r.outcome = ReplayOutcome::Finished;
+    r.cheated = true;
     r.timeSteps = static_cast<uint32_t>(steps - 10);
     r.bodyCount = bodies;
     r.splits = {{0, 40}, {1, 90}};
@@ -56,6 +57,7 @@ TEST(ReplayFileTest, WhatIsWrittenReadsBackWithPosesToTheMillimetre) {
     EXPECT_EQ(read->vehicle, 2);
     EXPECT_EQ(read->date, original.date);
     EXPECT_EQ(read->outcome, ReplayOutcome::Finished);
+    EXPECT_TRUE(read->cheated);
     EXPECT_EQ(read->timeSteps, original.timeSteps);
     EXPECT_EQ(read->splits, original.splits);
     EXPECT_EQ(read->steps, original.steps);
