@@ -1,5 +1,6 @@
 #include "game/menu/SaveProblemNotice.h"
 
+#include "engine/core/Time.h"
 #include "engine/store/PrefsStore.h"
 
 namespace game {
@@ -17,8 +18,15 @@ void SaveProblemNotice::OnStart() {
     Refresh();
 }
 
-// The problem can begin while the menu shows (the first write of the entry meets a full disk).
+// The problem can begin while the menu shows (the first write of the entry meets a full disk),
+// and end while it idles: every few seconds the kept progress is offered to the disk again.
 void SaveProblemNotice::OnFrame() {
+    auto& store = engine::PrefsStore::Shared();
+    const float now = engine::Time::realtimeSinceStartup();
+    if (store.Problem() != engine::PrefsProblem::None && now - _lastRetry >= kRetrySeconds) {
+        _lastRetry = now;
+        store.RetryPendingWrites();
+    }
     Refresh();
 }
 

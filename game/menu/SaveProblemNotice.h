@@ -22,6 +22,8 @@ public:
 
 private:
     void Refresh();
+    static constexpr float kRetrySeconds = 5.0f;
+    float _lastRetry = 0.0f;
 };
 
 }  // namespace game
