@@ -9,6 +9,7 @@ function(add_progress_scenario name)
   set_tests_properties(scenario.${name} PROPERTIES LABELS "scenario" TIMEOUT 300)
 endfunction()
 add_progress_scenario(progress_seams)
+add_progress_scenario(win_kept_when_leaving_early)
 
 # The data folder sits under a regular file, so it can never be made, even by root.
 set(blocked ${CMAKE_CURRENT_BINARY_DIR}/scenario-data/blocker)

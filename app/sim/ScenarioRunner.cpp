@@ -303,6 +303,10 @@ bool ScenarioRunner::ConditionHolds(const std::string& condition) const {
         return v && v->is_boolean() && v->get<bool>();
     };
     if (condition == "victory") return shown("victory");
+    if (condition == "finish") {
+        game::GameManager* manager = game::GameManager::Agent.Get();
+        return manager && manager->IsVicotory();
+    }
     if (condition == "failed") return shown("failed");
     if (condition == "popup") return shown("victory") || shown("failed") || shown("gameComplete");
     if (condition == "crash") return game::Motorcycle_Controller::crash;

@@ -8,7 +8,7 @@
 
 namespace sim {
 
-const char* const kUntilConditions[] = {"victory", "failed", "popup", "timeout", "crash", "checkpoint", nullptr};
+const char* const kUntilConditions[] = {"victory", "failed", "popup", "timeout", "crash", "checkpoint", "finish", nullptr};
 
 namespace {
 
@@ -43,7 +43,7 @@ std::string Check(const ScenarioStep& s) {
     if (s.verb == "until") {
         bool known = false;
         for (const char* const* c = kUntilConditions; *c; ++c) known |= a.is_string() && a.get<std::string>() == *c;
-        if (!known) return "\"until\" takes one of victory, failed, popup, timeout, crash, checkpoint";
+        if (!known) return "\"until\" takes one of victory, failed, popup, timeout, crash, checkpoint, finish";
         if (s.options.contains("timeout") && !s.options["timeout"].is_number())
             return "\"timeout\" must be seconds";
         return options({"timeout"});
