@@ -26,3 +26,10 @@ add_progress_scenario(records_finish_watch_save)
 add_progress_scenario(controls_screen_by_keys)
 add_progress_scenario(records_replays_screen)
 add_progress_scenario(records_cheated_run_no_best)
+
+# A replay made into a clip: drawn by the renderer, so it runs in the window (label display).
+set(clip_data ${CMAKE_CURRENT_BINARY_DIR}/scenario-data/records_export_clip)
+add_test(NAME scenario.records_export_clip
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" scenario \"$2\" --data-dir \"$1\" --window"
+                 $<TARGET_FILE:skarvelo-sim> ${clip_data} ${PROGRESS_SCENARIO_DIR}/records_export_clip.jsonl)
+set_tests_properties(scenario.records_export_clip PROPERTIES LABELS "display" TIMEOUT 300 RUN_SERIAL TRUE)

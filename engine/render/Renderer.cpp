@@ -109,6 +109,13 @@ void Renderer::ResizeTargets() {
     _sceneHeight = height;
 }
 
+namespace {
+std::function<void(const ImageData&)>& SceneReader() {
+    static std::function<void(const ImageData&)> reader;
+    return reader;
+}
+}  // namespace
+
 void Renderer::Render() {
     _presented = false;
     if (!_initialized || _width <= 0 || _height <= 0) return;
@@ -142,6 +149,11 @@ void Renderer::DrawFrame() {
                           scaled ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, _width, _height);
+    }
+    if (SceneReader()) {
+        ImageData scene;
+        ReadPixels(scene);
+        SceneReader()(scene);
     }
     // The UI is flat and axis-aligned: it needs no multisampling, so it goes on after the resolve.
     _ui.Draw(_sprites, _width, _height, _stats);
@@ -180,6 +192,11 @@ void Renderer::DrawScene() {
 bool Renderer::ReadFrame(ImageData& out) {
     if (!_initialized || _width <= 0 || _height <= 0) return false;
     if (!_presented) DrawFrame();  // a skipped frame leaves nothing defined to read
+    ReadPixels(out);
+    return true;
+}
+
+void Renderer::ReadPixels(ImageData& out) const {
     out.width = _width;
     out.height = _height;
     out.channels = 4;
@@ -198,7 +215,8 @@ bool Renderer::ReadFrame(ImageData& out) {
         std::memcpy(b, swap.data(), row);
     }
     for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
-    return true;
 }
+
+void Renderer::SetSceneReader(std::function<void(const ImageData&)> reader) { SceneReader() = std::move(reader); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // straight into the window: a reduced offscreen scene stretched over the window gained it no wall
 // time (its threads are not the bottleneck), cost CPU in the stretch and compiled extra shader
 // variants in the very first frame. The reduced scale remains as a setting for slower machines.
+#include <functional>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -50,6 +51,9 @@ public:
     // The finished frame (RGBA8, top row first, opaque); call after Render, before the swap.
     // Draws the frame first when Render skipped it.
     bool ReadFrame(ImageData& out);
+    // Called with the 3D scene of every frame drawn, before the UI goes on it (a replay made into
+    // a clip); an empty function stops it.
+    static void SetSceneReader(std::function<void(const ImageData&)> reader);
 
     const RenderStats& stats() const { return _stats; }
     bool multisampling() const { return _msaaFbo != 0 && _sceneWidth == _width; }
@@ -65,6 +69,7 @@ private:
     void ReleaseTargets();
     void DrawFrame();
     void DrawScene();
+    void ReadPixels(ImageData& out) const;
 
     static constexpr int kMostFramesSkipped = 30;  // half a second at 60 Hz
 

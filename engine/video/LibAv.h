@@ -8,6 +8,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -22,7 +23,13 @@ struct LibAv {
     X(avformat_open_input) X(avformat_find_stream_info) X(av_find_best_stream) X(av_read_frame)        \
     X(av_seek_frame) X(avformat_close_input) X(avcodec_alloc_context3) X(avcodec_free_context)         \
     X(avcodec_parameters_to_context) X(avcodec_open2) X(avcodec_send_packet) X(avcodec_receive_frame) \
-    X(avcodec_flush_buffers) X(sws_getCachedContext) X(sws_scale) X(sws_freeContext)
+    X(avcodec_flush_buffers) X(sws_getCachedContext) X(sws_scale) X(sws_freeContext)                  \
+    /* encoding (replay clips) */                                                                      \
+    X(avcodec_find_encoder_by_name) X(avformat_alloc_output_context2) X(avformat_new_stream)          \
+    X(avcodec_parameters_from_context) X(avio_open) X(avio_closep) X(avformat_write_header)           \
+    X(av_interleaved_write_frame) X(av_write_trailer) X(avformat_free_context) X(avcodec_send_frame)  \
+    X(avcodec_receive_packet) X(av_packet_rescale_ts) X(av_frame_get_buffer) X(av_frame_make_writable) \
+    X(av_opt_set) X(av_opt_set_int)
 #define SKARVELO_LIBAV_POINTER(name) decltype(&::name) name = nullptr;
     SKARVELO_LIBAV_FUNCTIONS(SKARVELO_LIBAV_POINTER)
 #undef SKARVELO_LIBAV_POINTER

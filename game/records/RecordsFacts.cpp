@@ -1,5 +1,7 @@
 #include "game/records/RecordsFacts.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "game/level/LevelSnapshot.h"
@@ -40,7 +42,10 @@ json Playback() {
     return {{"watching", theatre->watching()},
             {"playing", theatre->playing()},
             {"time", theatre->time()},
-            {"speed", theatre->speed()}};
+            {"speed", theatre->speed()},
+            {"exporting", theatre->exporting()},
+            {"exportProgress", theatre->exportProgress()},
+            {"clipSaved", !theatre->lastClip().empty() && std::filesystem::exists(theatre->lastClip())}};
 }
 
 json Saved() {

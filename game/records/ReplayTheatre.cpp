@@ -4,16 +4,23 @@
 #include <cmath>
 #include <cstdio>
 
+#include <filesystem>
+
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoEncoder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/hud/UiKit.h"
 #include "game/localisation/Localisation.h"
 #include "game/records/GhostRider.h"
+#include "game/records/ReplayLibrary.h"
 #include "game/records/RunRecords.h"
 #include "game/riding/Motorcycle_Controller.h"
 #include "game/riding/SmoothFollow.h"
@@ -28,9 +35,13 @@ std::optional<Replay>& ReplayTheatre::Pending() {
     return pending;
 }
 
+ReplayTheatre::ReplayTheatre() = default;
+ReplayTheatre::~ReplayTheatre() = default;
+
 void ReplayTheatre::OnCreate() { Agent.Reset(this); }
 
 void ReplayTheatre::OnDestroy() {
+    if (_encoder) EndExport(false, "");
     if (Agent.Get() == this) Agent.Reset();
 }
 
@@ -58,8 +69,18 @@ void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     _clock.Reset(&ValueLabel(row, "ReplayClock", "0:00.00", Anchor::Right, {-300, 0}, {180, 80}, 40));
     Button(row, "ReplayClose", "CLOSE", Anchor::Right, {-110, 0}, {180, 100}, Colours::Secondary, 36)
         .onClick.Subscribe([this] { Close(); });
-    _notice.Reset(&ValueLabel(row, "ReplayNotice", "", Anchor::Top, {0, 40}, {1340, 50}, 32, Colours::Gold));
+    _notice.Reset(&ValueLabel(row, "ReplayNotice", "", Anchor::Top, {0, 40}, {900, 50}, 32, Colours::Gold));
     _notice->gameObject().SetActive(false);
+    Button(row, "ExportVideoButton", "EXPORT VIDEO", Anchor::TopRight, {-150, 45}, {280, 70}, Colours::Secondary, 30)
+        .onClick.Subscribe([this] { StartExport(); });
+    auto& progress = Panel(row, "ExportProgress", Anchor::TopLeft, {230, 45}, {420, 30}, {0, 0, 0, 0.5f}, "UI/Bar");
+    engine::Image& fill = Panel(progress.transform(), "Bar", Anchor::Centre, {0, 0}, {420, 30}, Colours::Good, "UI/Bar");
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    fill.SetFillAmount(0.0f);
+    _progressBar.Reset(&fill);
+    _progress.Reset(&progress.gameObject());
+    _progress->SetActive(false);
     bar.SetActive(false);
 }
 
@@ -92,6 +113,7 @@ void ReplayTheatre::Watch(const Replay& replay, std::function<void()> onClose) {
 
 void ReplayTheatre::Close() {
     if (!_replay) return;
+    if (_encoder) EndExport(false, "");  // closing mid-way drops the half-made clip
     _replay.reset();
     if (_look) engine::Destroy(*_look);
     _look.Reset();
@@ -140,7 +162,18 @@ void ReplayTheatre::Seek(float seconds) {
 
 void ReplayTheatre::OnFrame() {
     if (!_replay || !_look) return;
-    if (!_paused) {
+    // The riding view, even when the real bike falls meanwhile (its fall turns the camera).
+    if (SmoothFollow* camera = SmoothFollow::Agent.Get()) {
+        camera->distance = 7.0f;
+        camera->height = 2.0f;
+    }
+    if (_encoder) {
+        // One clip frame per drawn frame, whatever the frame rate: the picture of this frame is
+        // read after the scene is drawn (ExportFrame).
+        _step = std::min(static_cast<float>(_clipFrame) * (1.0f / kClipFps) / engine::Time::fixedDeltaTime,
+                         static_cast<float>(_replay->stepCount() - 1));
+        if (++_framesWithoutPicture > 60) EndExport(false, "no picture is drawn (a clip needs the game's window)");
+    } else if (!_paused) {
         // Real time, so a replay plays at its speed whatever the game's time scale.
         _step += engine::Time::unscaledDeltaTime() / engine::Time::fixedDeltaTime * speed();
         float last = static_cast<float>(_replay->stepCount() - 1);
@@ -153,8 +186,73 @@ void ReplayTheatre::OnFrame() {
     Refresh();
 }
 
+float ReplayTheatre::exportProgress() const {
+    return _clipFrames > 0 ? static_cast<float>(_clipFrame) / static_cast<float>(_clipFrames) : 0.0f;
+}
+
+void ReplayTheatre::Notice(const char* key) {
+    if (!_notice) return;
+    _notice->SetText(Localisationw::Scripts::Localisation::GetString(key));
+    _notice->gameObject().SetActive(true);
+}
+
+void ReplayTheatre::StartExport() {
+    if (!_replay || _encoder) return;
+    std::string folder = ReplayLibrary::Folder();
+    std::error_code made;
+    if (!folder.empty()) std::filesystem::create_directories(folder, made);
+    if (folder.empty() || !std::filesystem::is_directory(folder, made)) {
+        EndExport(false, "the replays folder cannot be written");
+        return;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "level%02d-%lld.webm", _replay->level + 1, static_cast<long long>(_replay->date));
+    _clipPath = (std::filesystem::path(folder) / name).string();
+    _encoder = std::make_unique<engine::VideoEncoder>();
+    std::string error;
+    if (!_encoder->Open(_clipPath, kClipWidth, kClipHeight, kClipFps, error)) {
+        EndExport(false, error);
+        return;
+    }
+    _clipFrame = 0;
+    _framesWithoutPicture = 0;
+    _clipFrames = static_cast<int>(std::ceil(Replay::Seconds(static_cast<uint32_t>(_replay->stepCount())) * kClipFps));
+    _paused = true;
+    if (_progress) _progress->SetActive(true);
+    engine::Renderer::SetSceneReader([this](const engine::ImageData& picture) { ExportFrame(picture); });
+}
+
+void ReplayTheatre::ExportFrame(const engine::ImageData& picture) {
+    if (!_encoder) return;
+    _framesWithoutPicture = 0;
+    std::string error;
+    if (!_encoder->Add(picture, error)) {
+        EndExport(false, error);
+        return;
+    }
+    if (++_clipFrame >= _clipFrames) {
+        bool finished = _encoder->Finish(error);
+        EndExport(finished, error);
+    }
+}
+
+void ReplayTheatre::EndExport(bool saved, const std::string& why) {
+    engine::Renderer::SetSceneReader({});
+    _encoder.reset();  // an unfinished clip is removed
+    if (_progress) _progress->SetActive(false);
+    if (saved) {
+        _lastClip = _clipPath;
+        engine::Log::Info("replays: video written to " + _clipPath);
+        Notice("VIDEO SAVED");
+    } else if (!why.empty()) {
+        engine::Log::Error("replays: no video: " + why);
+        Notice("VIDEO FAILED");
+    }
+}
+
 void ReplayTheatre::Refresh() {
     if (!_replay) return;
+    if (_progressBar) _progressBar->SetFillAmount(exportProgress());
     if (_clock) _clock->SetText(RunRecords::FormatTime(static_cast<uint32_t>(_step)));
     if (_speedLabel) {
         char text[16];

@@ -6,7 +6,9 @@
 // replay opened from the Replays screen (the level scene then opens in watching mode).
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +17,9 @@
 #include "game/records/Replay.h"
 
 namespace engine {
+class Image;
+class VideoEncoder;
+struct ImageData;
 class SceneObject;
 class Slider;
 class Text;
@@ -27,6 +32,9 @@ class ReplayTheatre : public engine::Component {
 public:
     static engine::Ref<ReplayTheatre> Agent;
     static constexpr std::array<float, 5> kSpeeds{0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+
+    ReplayTheatre();
+    ~ReplayTheatre() override;
 
     // A saved replay to watch when the level scene opens next.
     static std::optional<Replay>& Pending();
@@ -44,6 +52,14 @@ public:
     void SetPaused(bool paused);
     void Seek(float seconds);
 
+    // "Export video": the replay, drawn frame by frame by the renderer (its 3D scene, without the
+    // bar), becomes a WebM clip in the replays folder. Needs a window; a progress bar runs meanwhile.
+    static constexpr int kClipWidth = 640, kClipHeight = 360, kClipFps = 30;
+    void StartExport();
+    bool exporting() const { return _encoder != nullptr; }
+    float exportProgress() const;
+    const std::string& lastClip() const { return _lastClip; }
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -51,6 +67,9 @@ public:
 private:
     void ShowRealBike(bool shown);
     void Refresh();
+    void ExportFrame(const engine::ImageData& picture);
+    void EndExport(bool saved, const std::string& why);
+    void Notice(const char* key);
 
     std::optional<Replay> _replay;
     std::function<void()> _onClose;
@@ -66,6 +85,14 @@ private:
     size_t _speedIndex = 2;
     bool _paused = false;
     bool _settingScrub = false;
+    std::unique_ptr<engine::VideoEncoder> _encoder;
+    std::string _clipPath;
+    std::string _lastClip;
+    int _clipFrame = 0;
+    int _clipFrames = 0;
+    int _framesWithoutPicture = 0;
+    engine::Ref<engine::SceneObject> _progress;
+    engine::Ref<engine::Image> _progressBar;
 };
 
 }  // namespace game
