@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameLimiter.h"
+#include "engine/platform/GL.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
@@ -47,6 +48,14 @@ bool SaveScreenshot(Renderer& renderer, const std::string& path) {
     return true;
 }
 
+// The splash starts on black: clearing and showing that costs no shader at all, so the window
+// has a picture before the first scene, its video and its sounds are ready.
+void ShowBlankPicture(Window& window) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Swap();
+}
+
 }  // namespace
 
 Window* AppLoop::window() { return g_window; }
@@ -67,6 +76,8 @@ int AppLoop::Run(const AppOptions& options) {
         Log::Error("AppLoop: " + error);
         return 2;
     }
+    ShowBlankPicture(*window);
+    if (options.onFirstPicture) options.onFirstPicture();
     Renderer renderer;
     RendererSettings rs{window->dialect(), window->softwareRasteriser(), 4};
     if (const char* e = std::getenv("SKV_SCALE")) rs.softwareSceneScale = std::atof(e);

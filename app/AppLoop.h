@@ -21,6 +21,9 @@ struct AppOptions {
     bool sound = true;              // open the sound card (false: the silent backend, as in tests)
     // Called once the window and renderer exist, before the first frame: build the first scene.
     std::function<void()> onStarted;
+    // Called when the window first shows a picture: a plain black one, put up as soon as the
+    // window exists so the player sees the game start while the first scene is being built.
+    std::function<void()> onFirstPicture;
     // Called after each frame is on screen with its wall-clock length in seconds.
     std::function<void(double)> onFrameDone;
 };

@@ -51,13 +51,11 @@ int RunChild() {
         splashBuilt = MonotonicSeconds();
     };
     double firstFrame = 0.0;
+    options.onFirstPicture = [&] { firstFrame = MonotonicSeconds(); };
     int frame = 0;
     options.onFrameDone = [&](double) {
         ++frame;
-        if (frame == 1) {
-            firstFrame = MonotonicSeconds();
-            engine::Input::InjectKey(engine::KeyCode::Space, true);  // skips the clip
-        }
+        if (frame == 1) engine::Input::InjectKey(engine::KeyCode::Space, true);  // skips the clip
         if (engine::SceneManager::GetActiveScene().name() == "MainMenu") {
             std::printf("%.9f %.9f %.9f %.9f\n", firstFrame, MonotonicSeconds(), windowReady, splashBuilt);
             std::fflush(stdout);

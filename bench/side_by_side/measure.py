@@ -30,7 +30,7 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUR_MENU_SWAP = 3   # intro's first frame, the frame the key lands in, then the menu
+OUR_MENU_SWAP = 2   # the blank first picture (the key lands in the first frame after it), the menu
 PEER_MENU_SWAP = 3  # a blank frame, its loading screen, then the menu
 LEVEL_WINDOW = (3.0, 9.0)  # seconds after launch: past loading and warm-up
 LEVEL_RUN = 9.5
@@ -52,13 +52,14 @@ def build_shim(work):
 def run_logged(cmd, shim, log, extra_env, cwd, timeout=60):
     # A display server that was slow to let go of the previous run's client can refuse the next one
     # for a moment; such a start shows no frame and is tried again.
-    for attempt in range(3):
+    attempts = 5
+    for attempt in range(attempts):
         try:
             return run_logged_once(cmd, shim, log, extra_env, cwd, timeout)
         except RuntimeError:
-            if attempt == 2:
+            if attempt == attempts - 1:
                 raise
-            time.sleep(0.5)
+            time.sleep(2.0)
 
 
 def run_logged_once(cmd, shim, log, extra_env, cwd, timeout):
