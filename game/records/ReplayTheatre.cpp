@@ -98,8 +98,8 @@ void ReplayTheatre::Watch(const Replay& replay, std::function<void()> onClose) {
         _cameraBefore = {camera->distance, camera->height};
         camera->distance = 7.0f;
         camera->height = 2.0f;
-        if (auto* rig = _look->GetComponent<VehicleRig>(); rig && rig->parts.body)
-            camera->SetTarget(&rig->parts.body->transform());
+        if (!_cameraAnchor) _cameraAnchor.Reset(&engine::SceneObject::Create("ReplayCameraAnchor"));
+        camera->SetTarget(&_cameraAnchor->transform());
     }
     if (_bar) _bar->SetActive(true);
     // What to know about what is shown: recorded with other physics, or changed by a cheat.
@@ -182,7 +182,8 @@ void ReplayTheatre::OnFrame() {
             _paused = true;  // stays on its last moment; play starts it again
         }
     }
-    GhostRider::Place(*_look, *_replay, _step);
+    glm::vec3 frame = GhostRider::Place(*_look, *_replay, _step);
+    if (_cameraAnchor) _cameraAnchor->transform().SetPosition(frame);
     Refresh();
 }
 

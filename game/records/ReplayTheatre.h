@@ -74,6 +74,9 @@ private:
     std::optional<Replay> _replay;
     std::function<void()> _onClose;
     engine::Ref<engine::SceneObject> _look;
+    // What the camera follows: the replayed frame's position without its turn, so a loop or a
+    // fall never swings the camera round to the far side of the track.
+    engine::Ref<engine::SceneObject> _cameraAnchor;
     engine::Ref<engine::SceneObject> _bar;
     engine::Ref<engine::Text> _clock;
     engine::Ref<engine::Text> _speedLabel;
