@@ -8,7 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/video/VideoPlayer.h"
 #include "app/AppLoop.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #if SKARVELO_CHEATS
 #include "game/cheats/CheatsInstall.h"
 #endif

@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIScreen.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/Motorcycle_Controller.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIScreen.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/level/LevelFile.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/BodyTrigger.h"

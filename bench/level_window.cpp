@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "app/AppLoop.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/level/LevelFile.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/RidingBot.h"

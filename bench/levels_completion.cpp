@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/persistence/GameConstants.h"
 #include "game/riding/tracks/Track.h"
-#include "game/riding/tracks/TrackRide.h"
+#include "game/composition/TrackRide.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/device/Device.h"
 #include "app/AppLoop.h"
 #include "engine/ui/Button.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/level/GameManager.h"
 #include "game/menu/GarageController.h"
 

@@ -25,7 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/video/VideoPlayer.h"
 #include "app/AppLoop.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 extern char** environ;
 

@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TerrainStripCollider.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/riding/vehicles/RideDriver.h"
 #include "game/riding/vehicles/VehicleTemplateFactory.h"
 

@@ -13,7 +13,7 @@
 #include "app/AppLoop.h"
 #include "engine/render/Renderer.h"
 #include "app/sim/showcase/ShowcaseScene.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace {
 

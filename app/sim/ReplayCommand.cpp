@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/persistence/GameConstants.h"
-#include "game/records/ReplayCheck.h"
+#include "game/composition/ReplayCheck.h"
 #include "game/records/ReplayFile.h"
 #include "game/records/RunRecorder.h"
 #include "game/records/RunRecords.h"
 #include "game/riding/tracks/Track.h"
-#include "game/riding/tracks/TrackRide.h"
+#include "game/composition/TrackRide.h"
 #include "sim/Subcommand.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/riding/vehicles/RideInput.h"
 #include "game/riding/vehicles/TestTracks.h"
 #include "sim/RideSession.h"

@@ -18,7 +18,7 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/UIScreen.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "sim/ScenarioProgress.h"
 #include "sim/ScenarioRunner.h"
 #include "sim/Subcommand.h"

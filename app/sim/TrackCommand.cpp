@@ -10,7 +10,7 @@
 #include "game/level/LevelFile.h"
 #include "game/persistence/GameConstants.h"
 #include "game/riding/tracks/Track.h"
-#include "game/riding/tracks/TrackRide.h"
+#include "game/composition/TrackRide.h"
 #include "sim/Subcommand.h"
 
 namespace {

@@ -1,12 +1,11 @@
 #pragma once
 // The data asset "GameStaticDataContainer": the templates of the loading screen and of the
-// coin-shortage window, and the web host of the game's store page. Authored in code (Build),
-// loaded once through engine::DataAssets.
-#include <memory>
+// coin-shortage window, and the web host of the game's store page. Authored in code (the
+// game's composition builds it: BuildGameStaticData), loaded once through engine::DataAssets.
 #include <string>
 
 #include "engine/core/Template.h"
-#include "game/menu/StoreLink.h"
+#include "game/infrastructure/StoreLink.h"
 
 namespace game {
 
@@ -24,9 +23,6 @@ public:
     // The host of the store page that the share link and the rating dialog open.
     const std::string& StoreWebHost() const { return _storeWebHost; }
     void SetStoreWebHost(std::string host) { _storeWebHost = std::move(host); }
-
-    // The asset as the game ships it.
-    static std::unique_ptr<GameStaticDataContainer> Build();
 
 private:
     engine::Template _loadingScreenTemplate;

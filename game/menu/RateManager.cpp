@@ -1,7 +1,7 @@
 #include "game/menu/RateManager.h"
 
 #include "engine/device/Device.h"
-#include "game/menu/StoreLink.h"
+#include "game/infrastructure/StoreLink.h"
 
 namespace game {
 

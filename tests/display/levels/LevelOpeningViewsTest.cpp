@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/infrastructure/TrayChecker.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"

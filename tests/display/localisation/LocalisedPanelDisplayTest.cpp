@@ -17,7 +17,7 @@
 #include "engine/text/TextShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/localisation/LocalisedUIText.h"
 #include "game/localisation/LocalizationIgnore.h"
 #include "game/localisation/QLocalization.h"

@@ -16,7 +16,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
 #include "engine/ui/Button.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/localisation/Localisation.h"
 #include "game/menu/GarageController.h"
 #include "game/persistence/GameData.h"

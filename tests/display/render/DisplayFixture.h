@@ -11,7 +11,7 @@
 #include "app/AppLoop.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/UIDrawListProvider.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "BuildPaths.h"
 
 namespace engine::testing {

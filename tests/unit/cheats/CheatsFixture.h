@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/cheats/CheatsInstall.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/persistence/GameData.h"
 
 namespace cheats_testing {

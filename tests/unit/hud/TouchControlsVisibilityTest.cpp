@@ -11,7 +11,7 @@
 #include "game/hud/GUIManager.h"
 #include "game/hud/GameHudBuilder.h"
 #include "game/hud/UiKit.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/persistence/ControlBindings.h"
 
 namespace game {

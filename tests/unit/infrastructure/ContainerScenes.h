@@ -10,7 +10,7 @@
 #include "game/infrastructure/ManagerRunner.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/ManagersContainerTemplate.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/infrastructure/SceneLoader.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/DataAssets.h"
-#include "game/infrastructure/GameStaticDataContainer.h"
+#include "game/composition/GameStaticData.h"
 #include "game/infrastructure/StaticDataManager.h"
 #include "tests/unit/infrastructure/ContainerScenes.h"
 
@@ -84,7 +84,7 @@ TEST_F(ManagersContainerTest, TheDataAssetIsBuiltOncePerProcess) {
     int builds = 0;
     engine::DataAssets::Register<game::GameStaticDataContainer>(game::StaticDataManager::DataPath, [&] {
         ++builds;
-        return game::GameStaticDataContainer::Build();
+        return game::BuildGameStaticData();
     });
     engine::SceneManager::LoadScene("MainMenu");
     engine::Runtime::Get().FlushDeferred();

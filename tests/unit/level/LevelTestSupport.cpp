@@ -12,7 +12,7 @@
 #include "game/infrastructure/ManagerRunner.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/ManagersContainerTemplate.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/CustomRewardRetry.h"
 #include "game/level/GameManager.h"

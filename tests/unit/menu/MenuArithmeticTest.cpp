@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/MissionScrollPosition.h"
-#include "game/menu/StoreLink.h"
+#include "game/infrastructure/StoreLink.h"
 #include "game/menu/VehicleSpecifications.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Culture.h"
 #include "engine/locale/WallClock.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace menu_testing {
 

@@ -7,7 +7,7 @@
 #include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
 #include "engine/store/PrefsStore.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/persistence/PrefsKeys.h"
 #include "tests/support/TempFolder.h"
 

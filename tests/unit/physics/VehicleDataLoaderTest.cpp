@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/ResourceStore.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/riding/vehicles/VehicleDataLoader.h"
 
 namespace physics_test {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/level/LevelFile.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/level/LevelLooks.h"
 #include "game/level/platforms/MovePlatform.h"
 #include "game/level/platforms/PlatformBuilder.h"

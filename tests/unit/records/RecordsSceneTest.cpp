@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PrefsStore.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/persistence/GameData.h"
 #include "game/records/GhostRider.h"
 #include "game/records/RecordsHud.h"

@@ -2,12 +2,12 @@
 // its inputs to the same finish time and the same poses, at 30, 60 and 144 frames a second.
 #include <gtest/gtest.h>
 
-#include "game/records/ReplayCheck.h"
+#include "game/composition/ReplayCheck.h"
 #include "game/records/ReplayFile.h"
 #include "game/records/RunRecorder.h"
 #include "game/records/RunRecords.h"
 #include "game/riding/tracks/Track.h"
-#include "game/riding/tracks/TrackRide.h"
+#include "game/composition/TrackRide.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/PrefsStore.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/records/RunRecords.h"
 #include "tests/support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameView.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace engine {
 namespace {

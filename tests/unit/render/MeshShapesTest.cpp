@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/TerrainStrip.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace engine {
 namespace {

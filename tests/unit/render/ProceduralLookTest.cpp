@@ -2,7 +2,7 @@
 
 #include "engine/render/Backdrop.h"
 #include "engine/render/ProceduralTextures.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace engine {
 namespace {

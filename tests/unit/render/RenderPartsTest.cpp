@@ -12,7 +12,7 @@
 #include "engine/render/LookTheme.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 namespace engine {
 namespace {

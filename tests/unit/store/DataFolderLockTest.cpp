@@ -7,7 +7,7 @@
 
 #include "engine/store/DataFolder.h"
 #include "engine/store/PrefsStore.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PrefsStore.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataAssets.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

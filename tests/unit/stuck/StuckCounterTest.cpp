@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/riding/StuckCounter.h"
 
 namespace game {

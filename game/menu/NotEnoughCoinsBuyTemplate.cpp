@@ -1,4 +1,4 @@
-#include "game/infrastructure/NotEnoughCoinsBuyTemplate.h"
+#include "game/menu/NotEnoughCoinsBuyTemplate.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"

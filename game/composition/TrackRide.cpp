@@ -1,4 +1,4 @@
-#include "game/riding/tracks/TrackRide.h"
+#include "game/composition/TrackRide.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIScreen.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/TimerController.h"

@@ -1,4 +1,4 @@
-#include "game/menu/StoreLink.h"
+#include "game/infrastructure/StoreLink.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "game/records/ReplayCheck.h"
+#include "game/composition/ReplayCheck.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIScreen.h"
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 #include "game/persistence/GameData.h"
 #include "game/records/ReplayRider.h"
 #include "game/records/RunRecorder.h"

@@ -1,11 +1,11 @@
-#include "game/infrastructure/GameStaticDataContainer.h"
+#include "game/composition/GameStaticData.h"
 
 #include "game/infrastructure/LoadingScreenTemplate.h"
-#include "game/infrastructure/NotEnoughCoinsBuyTemplate.h"
+#include "game/menu/NotEnoughCoinsBuyTemplate.h"
 
 namespace game {
 
-std::unique_ptr<GameStaticDataContainer> GameStaticDataContainer::Build() {
+std::unique_ptr<GameStaticDataContainer> BuildGameStaticData() {
     return std::make_unique<GameStaticDataContainer>(MakeLoadingScreenTemplate(), MakeNotEnoughCoinsBuyTemplate());
 }
 

@@ -1,4 +1,4 @@
-#include "game/infrastructure/ExecutionOrderTable.h"
+#include "game/composition/ExecutionOrderTable.h"
 
 #include <typeindex>
 #include <utility>

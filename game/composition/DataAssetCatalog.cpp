@@ -1,14 +1,14 @@
-#include "game/infrastructure/DataAssetCatalog.h"
+#include "game/composition/DataAssetCatalog.h"
 
 #include "engine/store/DataAssets.h"
-#include "game/infrastructure/GameStaticDataContainer.h"
+#include "game/composition/GameStaticData.h"
 #include "game/infrastructure/StaticDataManager.h"
 #include "game/level/LevelAudioData.h"
 
 namespace game {
 
 void RegisterDataAssets() {
-    engine::DataAssets::Register<GameStaticDataContainer>(StaticDataManager::DataPath, &GameStaticDataContainer::Build);
+    engine::DataAssets::Register<GameStaticDataContainer>(StaticDataManager::DataPath, &BuildGameStaticData);
     LevelAudioData::Register();
 }
 

@@ -1,4 +1,4 @@
-#include "game/infrastructure/ProcessState.h"
+#include "game/composition/ProcessState.h"
 
 #include <memory>
 
@@ -18,8 +18,8 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/store/ResourceStore.h"
 #include "engine/ui/CanvasSystem.h"
-#include "game/infrastructure/DataAssetCatalog.h"
-#include "game/infrastructure/ExecutionOrderTable.h"
+#include "game/composition/DataAssetCatalog.h"
+#include "game/composition/ExecutionOrderTable.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/level/LevelSceneState.h"
 #include "game/localisation/Localisation.h"
