@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 #include "engine/audio/AudioDecoding.h"
 #include "engine/core/Log.h"
@@ -19,7 +21,31 @@ void ReportFailure(const std::string& name, const std::string& why) {
     Log::Error("Audio: cannot load clip \"" + name + "\" (" + why + "); it will play as silence");
 }
 
+// Clips read from files, by path, with what the file was when it was read: a file that changed
+// is read again. Only good clips are kept; their backend copies are never shared.
+struct DecodedFile {
+    AudioClip::LoadType type;
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    std::shared_ptr<const AudioClip> clip;
+};
+
+std::mutex& DecodedFilesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, DecodedFile>& DecodedFiles() {
+    static std::map<std::string, DecodedFile> files;
+    return files;
+}
+
 }  // namespace
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    static const std::vector<int16_t> none;
+    return _samples ? *_samples : none;
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int channels,
                                                   int frequency) {
@@ -29,7 +55,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     clip->_frequency = frequency > 0 ? frequency : 44100;
     clip->_frames = int64_t(samples.size()) / clip->_channels;
     samples.resize(size_t(clip->_frames) * clip->_channels);
-    clip->_samples = std::move(samples);
+    clip->_samples = std::make_shared<const std::vector<int16_t>>(std::move(samples));
     return clip;
 }
 
@@ -74,13 +100,32 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<uint8_t> bytes,
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, LoadType type) {
     const std::string name = std::filesystem::path(path).stem().string();
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    const auto written = std::filesystem::last_write_time(path, timeError);
+    const bool known = !sizeError && !timeError;
+    if (known) {
+        std::lock_guard lock(DecodedFilesMutex());
+        auto it = DecodedFiles().find(path);
+        if (it != DecodedFiles().end() && it->second.type == type && it->second.size == size &&
+            it->second.written == written) {
+            auto clip = std::make_shared<AudioClip>(*it->second.clip);
+            clip->_name = name;
+            return clip;
+        }
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ReportFailure(name, "no file at " + path);
         return Empty(name);
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadFromMemory(std::move(bytes), name, type);
+    auto clip = LoadFromMemory(std::move(bytes), name, type);
+    if (known && clip->valid()) {
+        std::lock_guard lock(DecodedFilesMutex());
+        DecodedFiles()[path] = {type, size, written, std::make_shared<const AudioClip>(*clip)};
+    }
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& name, LoadType type) {

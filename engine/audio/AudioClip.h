@@ -2,6 +2,8 @@
 // A sound: 16-bit PCM in memory for effects, or the encoded Ogg Vorbis kept in memory and decoded
 // while it plays for long music loops. A file that is missing or cannot be decoded gives an empty
 // clip (length 0) and one log line naming it; playing an empty clip is silence.
+// A file is decoded once per process: loading it again, unchanged, gives a new clip that shares
+// the decoded samples (or the encoded bytes) with the first and has a backend copy of its own.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,7 +34,7 @@ public:
     int64_t frames() const { return _frames; }  // samples per channel
     double length() const { return _frequency > 0 ? double(_frames) / _frequency : 0.0; }
     bool streaming() const { return _encoded != nullptr; }
-    const std::vector<int16_t>& samples() const { return _samples; }  // empty when streaming
+    const std::vector<int16_t>& samples() const;  // empty when streaming
     const std::shared_ptr<const std::vector<uint8_t>>& encoded() const { return _encoded; }
 
     // Where a backend keeps its own copy of the samples (an OpenAL buffer); released with the clip.
@@ -43,7 +45,7 @@ private:
     int _channels = 1;
     int _frequency = 44100;
     int64_t _frames = 0;
-    std::vector<int16_t> _samples;
+    std::shared_ptr<const std::vector<int16_t>> _samples;
     std::shared_ptr<const std::vector<uint8_t>> _encoded;
     mutable std::shared_ptr<void> _backendData;
 };

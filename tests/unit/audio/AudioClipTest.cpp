@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "tests/unit/audio/AudioTestSupport.h"
 
 using engine::AudioClip;
@@ -129,6 +131,33 @@ TEST_F(AudioClipTest, TruncatedWavKeepsTheSamplesItHas) {
     auto clip = AudioClip::LoadFromMemory(wav, "cut");
     ASSERT_TRUE(clip->valid());
     EXPECT_NEAR(clip->length(), 0.1, 1e-6);
+}
+
+TEST_F(AudioClipTest, AFileIsDecodedOnceUntilItChanges) {
+    const auto dir = std::filesystem::temp_directory_path() / ("skarvelo-clip-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "sound.ogg").string();
+    std::filesystem::copy_file(audio_test::GeneratedAudio("crash1.ogg"), path,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    auto first = AudioClip::LoadFile(path);
+    auto again = AudioClip::LoadFile(path);
+    ASSERT_TRUE(first->valid());
+    EXPECT_NE(first, again);
+    EXPECT_EQ(first->samples().data(), again->samples().data());  // shared, not decoded again
+    first->backendData() = std::make_shared<int>(1);
+    EXPECT_EQ(again->backendData(), nullptr);                      // each clip has its own backend copy
+    EXPECT_EQ(AudioClip::LoadFile(path)->backendData(), nullptr);
+
+    // The file replaced, or asked for another way of loading: read again.
+    std::filesystem::copy_file(audio_test::GeneratedAudio("win.ogg"), path,
+                               std::filesystem::copy_options::overwrite_existing);
+    auto replaced = AudioClip::LoadFile(path);
+    EXPECT_NE(replaced->frames(), first->frames());
+    EXPECT_EQ(replaced->frames(), AudioClip::LoadFile(audio_test::GeneratedAudio("win.ogg"))->frames());
+    EXPECT_FALSE(replaced->streaming());
+    EXPECT_TRUE(AudioClip::LoadFile(path, AudioClip::LoadType::Streaming)->streaming());
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
