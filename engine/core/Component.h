@@ -21,11 +21,13 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
+    // The three per-frame callbacks do nothing here but note that this component's type does not
+    // override them, so the runtime stops calling them on it. An override need not call these.
+    virtual void OnPhysicsStep() { _notOverridden |= kPhysicsStepCallback; }
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    virtual void OnFrame() { _notOverridden |= kFrameCallback; }
+    virtual void OnLateFrame() { _notOverridden |= kLateFrameCallback; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnAppPause(bool paused) {}
@@ -60,6 +62,8 @@ private:
     bool _destroyed = false;
     int _priority = 0;
     long _sequence = 0;      // creation order, ties in the execution order
+    enum : unsigned char { kPhysicsStepCallback = 1, kFrameCallback = 2, kLateFrameCallback = 4 };
+    unsigned char _notOverridden = 0;  // per-frame callbacks found to be the empty ones above
 };
 
 }  // namespace engine

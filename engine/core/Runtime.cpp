@@ -80,12 +80,20 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunPhase(void (Component::*callback)()) {
-    const size_t count = _components.size();
+void Runtime::RunPhase(void (Component::*callback)(), CallbackList& list, unsigned char callbackBit) {
+    if (list.generation != _componentGeneration || list.learned != _callbacksLearned) {
+        list.components.clear();
+        for (Component* c : _components)
+            if (!(c->_notOverridden & callbackBit)) list.components.push_back(c);
+        list.generation = _componentGeneration;
+        list.learned = _callbacksLearned;
+    }
+    const size_t count = list.components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = list.components[i];
         if (c->_destroyed || !c->_started || !c->_enabledCalled) continue;
         (c->*callback)();
+        if (c->_notOverridden & callbackBit) ++_callbacksLearned;
     }
 }
 

@@ -157,7 +157,14 @@ private:
     void Deactivate(Component& c);
     void MergeAdded();
     void RunStarts();
-    void RunPhase(void (Component::*callback)());
+    // The components a per-frame callback reaches: every one but those whose type is known not to
+    // override it, in execution order; made again when components or that knowledge change.
+    struct CallbackList {
+        long generation = -1;
+        long learned = -1;
+        std::vector<Component*> components;
+    };
+    void RunPhase(void (Component::*callback)(), CallbackList& list, unsigned char callbackBit);
     void ResumeRoutines(bool endOfFrame);
     void DropFinishedRoutines();
     void MarkForDestruction(SceneObject& object);
@@ -204,6 +211,8 @@ private:
     bool _inFrame = false;
     bool _resumingRoutines = false;
     long _componentGeneration = 0;           // bumped whenever the set or order of components changes
+    long _callbacksLearned = 0;              // bumped when a component's callback proves empty
+    CallbackList _physicsStepList, _frameList, _lateFrameList;
     mutable std::unordered_map<std::type_index, TypeCacheEntry> _typeCache;
 };
 

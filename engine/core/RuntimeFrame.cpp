@@ -52,7 +52,7 @@ void Runtime::RunFixedSteps() {
     int steps = 0;
     while (_accumulator >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
         MergeAdded();
-        RunPhase(&Component::OnPhysicsStep);
+        RunPhase(&Component::OnPhysicsStep, _physicsStepList, Component::kPhysicsStepCallback);
         const auto& systems = _phaseSystems[int(FramePhase::FixedSteps)];
         for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(Time::fixedDeltaTime);
         _accumulator -= Time::fixedDeltaTime;
@@ -65,11 +65,13 @@ void Runtime::RunFixedSteps() {
 void Runtime::RunUpdates() {
     MergeAdded();
     RunStarts();
-    RunPhase(&Component::OnFrame);
+    RunPhase(&Component::OnFrame, _frameList, Component::kFrameCallback);
     ResumeRoutines(false);
 }
 
-void Runtime::RunLateUpdates() { RunPhase(&Component::OnLateFrame); }
+void Runtime::RunLateUpdates() {
+    RunPhase(&Component::OnLateFrame, _lateFrameList, Component::kLateFrameCallback);
+}
 
 void Runtime::RunEndOfFrameRoutines() { ResumeRoutines(true); }
 

@@ -29,6 +29,63 @@ TEST_F(Lifecycle, OneFrameRunsPhasesInOrderAndPrioritiesWithinAPhase) {
     ExecutionOrder::Clear();
 }
 
+namespace {
+// Overrides one per-frame callback each; the runtime skips the empty ones of the base.
+class FrameOnly : public Component {
+public:
+    FrameOnly(testing_support::Journal& journal, std::string id) : _journal(journal), _id(std::move(id)) {}
+    void OnFrame() override { _journal.Add(_id + ".frame"); }
+
+private:
+    testing_support::Journal& _journal;
+    std::string _id;
+};
+class LateOnly : public Component {
+public:
+    explicit LateOnly(testing_support::Journal& journal) : _journal(journal) {}
+    void OnLateFrame() override { _journal.Add("lateOnly.late"); }
+
+private:
+    testing_support::Journal& _journal;
+};
+class Quiet : public Component {};
+}  // namespace
+
+TEST_F(Lifecycle, ComponentsWithoutACallbackOfTheirOwnLeaveTheOthersInOrder) {
+    ExecutionOrder::Set<EarlyProbe>(-10);
+    ExecutionOrder::Set<LateProbe>(10);
+    auto& o = SceneObject::Create("o");
+    o.AddComponent<LateProbe>(journal, "late");
+    o.AddComponent<Quiet>();
+    o.AddComponent<FrameOnly>(journal, "frameOnly");
+    auto& lateOnly = o.AddComponent<LateOnly>(journal);
+    o.AddComponent<EarlyProbe>(journal, "early");
+    const std::vector<std::string> steady = {"early.physics", "late.physics", "early.frame", "frameOnly.frame",
+                                             "late.frame", "early.late", "lateOnly.late", "late.late"};
+    Frame(0.02f);
+    for (int frame = 0; frame < 3; ++frame) {  // the first of them learns which callbacks are empty
+        journal.lines.clear();
+        Frame(0.02f);
+        EXPECT_EQ(journal.lines, steady) << "frame " << frame;
+    }
+    // Components that come, pause and go later still get their callbacks, in order.
+    auto& added = o.AddComponent<FrameOnly>(journal, "added");
+    lateOnly.SetEnabled(false);
+    Frame(0.02f);
+    journal.lines.clear();
+    Frame(0.02f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"early.physics", "late.physics", "early.frame",
+                                                       "frameOnly.frame", "added.frame", "late.frame", "early.late",
+                                                       "late.late"}));
+    lateOnly.SetEnabled(true);
+    Destroy(added);
+    Frame(0.02f);
+    journal.lines.clear();
+    Frame(0.02f);
+    EXPECT_EQ(journal.lines, steady);
+    ExecutionOrder::Clear();
+}
+
 TEST_F(Lifecycle, PhysicsStepsFollowTheAccumulatorAndAreCappedPerFrame) {
     auto& o = SceneObject::Create("o");
     o.AddComponent<Probe>(journal, "p");
