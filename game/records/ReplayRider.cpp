@@ -12,14 +12,6 @@
 
 namespace game {
 
-namespace {
-Motorcycle_Controller* LiveBike() {
-    for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
-        if (!bike->gameObject().IsMarkedForDestruction() && bike->RidingStep()) return bike;
-    return nullptr;
-}
-}  // namespace
-
 void ReplayRider::OnEnable() { Motorcycle_Controller::inputSource = this; }
 
 void ReplayRider::OnDisable() {
@@ -34,7 +26,7 @@ bool ReplayRider::Sample(MotorcycleInput& out) {
 
 void ReplayRider::OnPhysicsStep() {
     _haveInput = false;
-    Motorcycle_Controller* bike = LiveBike();
+    Motorcycle_Controller* bike = Motorcycle_Controller::Riding();
     // Steps are counted as the recording counts them: from the first with a bike in the level.
     if (!replay || !bike || Done()) return;
     const ReplayStep& recorded = replay->steps[_step];

@@ -27,13 +27,7 @@ engine::Ref<RunRecorder> RunRecorder::Agent;
 
 namespace {
 
-// The bike being ridden: an in-place respawn replaces it.
-Motorcycle_Controller* LiveBike() {
-    for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
-        if (!bike->gameObject().IsMarkedForDestruction() && bike->RidingStep()) return bike;
-    return nullptr;
-}
-
+// Whether a cheat changed the level attempt in progress.
 bool CheatUsed() {
     ManagersContainer* container = ManagersContainer::Instance();
     return container && container->TempLevelDataManager().CheatUsed();
@@ -117,7 +111,7 @@ void RunRecorder::NoteEvents() {
 
 void RunRecorder::OnPhysicsStep() {
     if (_complete) return;
-    Motorcycle_Controller* bike = LiveBike();
+    Motorcycle_Controller* bike = Motorcycle_Controller::Riding();
     if (!bike) return;
     if (!_run.steps.empty()) NoteEvents();
     if (_ended && ++_stepsAfterEnd > kTailSteps) {

@@ -47,6 +47,12 @@ void SetLayerPair(const char* a, const char* b, bool ignore) {
 }
 }  // namespace
 
+Motorcycle_Controller* Motorcycle_Controller::Riding() {
+    for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
+        if (!bike->gameObject().IsMarkedForDestruction() && bike->RidingStep()) return bike;
+    return nullptr;
+}
+
 void Motorcycle_Controller::OnCreate() {
     // Tilt (1) and hybrid (2: tilt steers beside the on-screen buttons) both steer by tilt.
     const int mode = GameData::GetDefaultControlMode();

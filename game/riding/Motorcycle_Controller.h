@@ -75,6 +75,8 @@ public:
     // The bike rides from the level clock's start step on, once it has had its first frame
     // (see HoldStill): the steps a run's recording counts.
     bool RidingStep() const { return _hasStarted && LevelStepClock::Riding(); }
+    // The bike that rides this step (an in-place respawn replaces it), or null before the ride.
+    static Motorcycle_Controller* Riding();
     // The input the last physics step rode with (what a run's recording keeps).
     const MotorcycleInput& StepInput() const { return _input; }
 
