@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
 #include "game/menu/GarageController.h"
 #include "game/persistence/GameConstants.h"
@@ -35,6 +36,16 @@ void WireGarage(const GarageScreen& screen) {
         engine::Transform* tryChild = g->BuyButton ? g->BuyButton->transform().Find("Try") : nullptr;
         engine::Button* tryButton = tryChild ? tryChild->gameObject().GetComponent<engine::Button>() : nullptr;
         if (!focused || (focused != play && focused != buy && focused != tryButton)) return false;
+        // Buy and Try share a row (its sides swap in a mirrored layout): step to the other one
+        // when it lies that way, so a pad can reach Try; past the row's ends, browse the bikes.
+        if (buy && tryButton && (focused == buy || focused == tryButton)) {
+            engine::Button* other = focused == buy ? tryButton : buy;
+            auto& navigator = engine::FocusNavigator::Get();
+            const bool otherOnTheRight = other->rectTransform().WorldRect().center().x >
+                                         focused->rectTransform().WorldRect().center().x;
+            if (navigator.CanTakeFocus(*other) && otherOnTheRight == (direction == engine::FocusDirection::Right))
+                return navigator.Focus(other);
+        }
         const int bikes = static_cast<int>(g->ShowcaseVehicles.size());
         const int next = g->SelectionIndex() + (direction == engine::FocusDirection::Right ? 1 : -1);
         if (next < 0 || next >= bikes) return true;   // at the end of the row: stay
