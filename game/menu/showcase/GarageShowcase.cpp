@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
+#include "game/localisation/MirrorForLanguage.h"
 #include "game/riding/vehicles/ShowcaseBike.h"
 #include "game/riding/vehicles/VehicleDataLoader.h"
 
@@ -14,9 +15,27 @@ namespace game {
 
 namespace {
 
-// Where the bikes stand: left of the middle of the screen, clear of the bars on the right.
+// Where the bikes stand: left of the middle of the screen, clear of the bars on the right. When
+// the menus mirror for a right-to-left language the bars move to the left, and the camera moves
+// to the other side so that the bike stands right of the middle.
 constexpr glm::vec3 StandPosition{0.0f, 0.0f, 0.0f};
 constexpr glm::vec3 CameraPosition{1.05f, 1.25f, -5.4f};
+
+// Keeps the menu camera on the side the language's layout leaves free for the bike.
+class ShowcaseCameraSide : public engine::Component {
+public:
+    void OnLateFrame() override {
+        const bool mirrored = Localisationw::Scripts::ReadsRightToLeft();
+        if (mirrored == _mirrored) return;
+        _mirrored = mirrored;
+        const glm::vec3 position{mirrored ? -CameraPosition.x : CameraPosition.x, CameraPosition.y, CameraPosition.z};
+        transform().SetPosition(position);
+        transform().LookAt(position + glm::vec3(0.0f, -0.08f, 1.0f));
+    }
+
+private:
+    bool _mirrored = false;
+};
 
 void Repaint(engine::SceneObject& part, glm::vec3 paint) {
     if (auto* renderer = part.GetComponent<engine::MeshRenderer>())
@@ -38,6 +57,7 @@ void GarageShowcase::BuildBackdrop() {
     cameraObject.transform().SetPosition(CameraPosition);
     cameraObject.transform().LookAt(CameraPosition + glm::vec3(0.0f, -0.08f, 1.0f));
     cameraObject.AddComponent<engine::Camera>().fieldOfView = 50.0f;
+    cameraObject.AddComponent<ShowcaseCameraSide>();
 
     engine::BackdropSettings settings;
     settings.xMin = -40.0f;
