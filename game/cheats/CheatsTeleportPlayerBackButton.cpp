@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/cheats/CheatUse.h"
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 
 namespace game::cheats {
 

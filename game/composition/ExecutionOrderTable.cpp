@@ -10,7 +10,7 @@
 #include "game/records/RunRecorder.h"
 #include "game/riding/Checkpoint.h"
 #include "game/riding/LevelStepClock.h"
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/riding/Motorcycle_Controller.h"
 #include "game/riding/RidingBot.h"
 #include "game/riding/PlayerStuckButton.h"
-#include "game/riding/RidingBotHazards.h"
+#include "game/level/RidingBotHazards.h"
 
 namespace game {
 

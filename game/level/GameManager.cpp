@@ -16,6 +16,7 @@
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelRideSide.h"
 #include "game/level/TimerController.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/Preferences.h"
@@ -45,7 +46,10 @@ void RaiseIAPCounterAfterTwoCompletions() {
 }
 }  // namespace
 
-void GameManager::OnCreate() { Agent.Reset(this); }
+void GameManager::OnCreate() {
+    Agent.Reset(this);
+    LevelRideSide::Install();
+}
 
 void GameManager::OnStart() {
     if (ManagersContainer* container = ManagersContainer::Instance())

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DataAssets.h"
 #include "engine/store/ResourceStore.h"
-#include "game/level/JsonSchemaReader.h"
+#include "game/infrastructure/JsonSchemaReader.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "game/level/platforms/PlatformBuilder.h"
 #include "game/riding/Checkpoint.h"
 #include "game/riding/CheckpointHolder.h"
-#include "game/riding/DeadTrigger.h"
+#include "game/level/DeadTrigger.h"
 #include "game/riding/PlayerTriggerReporter.h"
 
 namespace game {

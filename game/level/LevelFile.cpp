@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/ResourceStore.h"
-#include "game/level/JsonSchemaReader.h"
+#include "game/infrastructure/JsonSchemaReader.h"
 #include "game/level/platforms/PlatformFile.h"
 #include "BuildPaths.h"
 

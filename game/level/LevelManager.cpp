@@ -13,6 +13,7 @@
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/LevelAudioData.h"
 #include "game/level/LevelFile.h"
+#include "game/level/LevelRideSide.h"
 #include "game/level/TimerController.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/Preferences.h"
@@ -27,7 +28,10 @@ static bool Has(const std::vector<T>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size());
 }
 
-void LevelManager::OnCreate() { Agent.Reset(this); }
+void LevelManager::OnCreate() {
+    Agent.Reset(this);
+    LevelRideSide::Install();
+}
 
 engine::SceneObject* LevelManager::CurrentLevelRoot() const {
     return Has(mLevels, CurrentLevel) ? mLevels[CurrentLevel].Get() : nullptr;

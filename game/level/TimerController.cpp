@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelRideSide.h"
 #include "game/level/TimerFormat.h"
 #include "game/localisation/LocalNumbers.h"
 
@@ -10,7 +11,10 @@ namespace game {
 
 engine::Ref<TimerController> TimerController::Agent;
 
-void TimerController::OnCreate() { Agent.Reset(this); }
+void TimerController::OnCreate() {
+    Agent.Reset(this);
+    LevelRideSide::Install();
+}
 
 void TimerController::InitiateCountDownTimer(float MaxTimer) {
     mTimer = MaxTimer;

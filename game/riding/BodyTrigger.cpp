@@ -8,11 +8,10 @@
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
-#include "game/level/GameManager.h"
-#include "game/level/LevelManager.h"
 #include "game/persistence/GameData.h"
 #include "game/riding/Checkpoint.h"
 #include "game/riding/Motorcycle_Controller.h"
+#include "game/riding/RideLevel.h"
 #include "game/riding/SmoothFollow.h"
 
 namespace game {
@@ -34,8 +33,7 @@ void BodyTrigger::OnTriggerEnter(engine::Collider& other) {
         Motorcycle_Controller::isControllable = false;
         auto* bike = transform().root()->gameObject().GetComponent<Motorcycle_Controller>();
         if (bike && bike->rearWheel) bike->rearWheel->SetFreezeRotation(true);
-        if (LevelManager* level = LevelManager::Agent.Get()) level->ShowFireworks();
-        if (GameManager* manager = GameManager::Agent.Get()) manager->OnVictory();
+        RideLevel::Current().FinishReached();
         return;
     }
     if (!other.gameObject().CompareTag("Checkpoint")) TouchDead();
@@ -48,18 +46,18 @@ void BodyTrigger::KillRider() {
     Motorcycle_Controller::crash = true;
     if (SmoothFollow* camera = SmoothFollow::Agent.Get()) camera->DeathCameraSetup();
     GameData::SetTotalDeaths(GameData::GetTotalDeaths() + 1);
-    GameManager* manager = GameManager::Agent.Get();
-    if (manager) manager->PlayRandomPlayerDeathSound();
+    RideLevel& level = RideLevel::Current();
+    level.PlayRiderDeathSound();
     if (finish) return;
     ManagersContainer* container = ManagersContainer::Instance();
     bool recorded = container && container->TempLevelDataManager().HasCheckpointBeenSet();
     bool checkpointHeld = Checkpoint::lastPoint || recorded;
     if (!checkpointHeld) {
-        if (manager) manager->OnFailed();
+        level.RunFailed();
         return;
     }
     if (GUIManager* hud = GUIManager::Agent.Get()) hud->AddTotalCrashes();
-    if (manager) manager->OnTryAgainWindow();
+    level.OfferTryAgain();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/infrastructure/UniqueId.h"
-#include "game/level/TimerController.h"
+#include "game/riding/RideLevel.h"
 #include "game/riding/SmoothFollow.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void Checkpoint::OnTriggerEnter(engine::Collider& col) {
     glm::vec3 at = col.transform().position();
     float height = _savePoint ? _savePoint->position().y : transform().position().y;
     record->SetCurrentCheckPoint({at.x, height + 0.2f, at.z});
-    if (TimerController* timer = TimerController::Agent.Get()) record->SetCheckpointTime(timer->MTimer());
+    if (std::optional<float> time = RideLevel::Current().LevelTime()) record->SetCheckpointTime(*time);
     record->AddId(Id());
 }
 

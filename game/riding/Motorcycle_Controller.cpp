@@ -22,9 +22,8 @@
 #include "game/persistence/ControlBindings.h"
 #include "game/persistence/TiltCalibration.h"
 #include "game/infrastructure/TempLevelDataManager.h"
-#include "game/level/GameManager.h"
-#include "game/level/TimerController.h"
 #include "game/persistence/GameData.h"
+#include "game/riding/RideLevel.h"
 #include "game/riding/CameraFollow2D.h"
 #include "game/riding/Checkpoint.h"
 #include "game/riding/MotorcycleRules.h"
@@ -220,9 +219,9 @@ void Motorcycle_Controller::ProcessCrash() {
 }
 
 void Motorcycle_Controller::TryRespawnInPlace() {
-    GameManager* manager = GameManager::Agent.Get();
-    if (!crashed || !Checkpoint::lastPoint || !manager || !manager->GetCanRespawn()) return;
-    if (TimerController* timer = TimerController::Agent.Get()) timer->RevertWithSaveTimer();
+    RideLevel& level = RideLevel::Current();
+    if (!crashed || !Checkpoint::lastPoint || !level.CanRespawn()) return;
+    level.RevertLevelTime();
     Checkpoint::Reset();
     engine::Destroy(gameObject());
 }

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/level/GameManager.h"
 #include "game/riding/Motorcycle_Controller.h"
 #include "game/riding/PlayerMarker.h"
 #include "game/riding/PlayerStuckButton.h"
@@ -32,19 +31,18 @@ void PlayerStuck::OnStart() {
 void PlayerStuck::OnDestroy() {
     // A replaced vehicle must never be recovered by a later click, nor told about the level's end.
     if (engine::Button* button = _listenedButton.Get()) button->onClick.Unsubscribe(this, &PlayerStuck::Wrap);
-    if (GameManager* manager = _gameManager.Get()) {
-        manager->OnFail.Unsubscribe(this, &PlayerStuck::DisableCheckStuck);
-        manager->OnTryAgain.Unsubscribe(this, &PlayerStuck::DisableCheckStuck);
-        manager->OnVictoryAction.Unsubscribe(this, &PlayerStuck::DisableCheckStuck);
+    if (_runEnds && _runEnds->owner) {
+        _runEnds->fail->Unsubscribe(this, &PlayerStuck::DisableCheckStuck);
+        _runEnds->tryAgain->Unsubscribe(this, &PlayerStuck::DisableCheckStuck);
+        _runEnds->victory->Unsubscribe(this, &PlayerStuck::DisableCheckStuck);
     }
 }
 
 engine::Routine PlayerStuck::WatchLevelEnd() {
-    while (!GameManager::Agent) co_await engine::WaitSeconds{GameManagerRetry};
-    _gameManager = GameManager::Agent;
-    _gameManager->OnFail.Subscribe(this, &PlayerStuck::DisableCheckStuck);
-    _gameManager->OnTryAgain.Subscribe(this, &PlayerStuck::DisableCheckStuck);
-    _gameManager->OnVictoryAction.Subscribe(this, &PlayerStuck::DisableCheckStuck);
+    while (!(_runEnds = RideLevel::Current().RunEnds())) co_await engine::WaitSeconds{GameManagerRetry};
+    _runEnds->fail->Subscribe(this, &PlayerStuck::DisableCheckStuck);
+    _runEnds->tryAgain->Subscribe(this, &PlayerStuck::DisableCheckStuck);
+    _runEnds->victory->Subscribe(this, &PlayerStuck::DisableCheckStuck);
 }
 
 engine::Routine PlayerStuck::CheckStuck() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/riding/RideLevel.h"
 #include "game/riding/StuckCounter.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ class Button;
 
 namespace game {
 
-class GameManager;
 class Motorcycle_Controller;
 class PlayerMarker;
 class PlayerStuckButton;
@@ -60,7 +60,8 @@ private:
     engine::Ref<PlayerStuckButton> _stuckButton;
     // The button Wrap listens to, kept so the listener goes with this vehicle.
     engine::Ref<engine::Button> _listenedButton;
-    engine::Ref<GameManager> _gameManager;
+    // The level's run-end events, once its game manager is up.
+    std::optional<RideLevel::RunEndEvents> _runEnds;
     engine::Ref<PlayerMarker> _playerMarker;
     StuckCounter _counter;
     glm::vec3 previousPosition{0.0f};

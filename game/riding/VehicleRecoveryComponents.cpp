@@ -1,7 +1,7 @@
 #include "game/riding/VehicleRecoveryComponents.h"
 
 #include "engine/core/Log.h"
-#include "game/level/platforms/PlayerMovePlatform.h"
+#include "game/riding/PlayerMovePlatform.h"
 #include "game/riding/PlayerMarker.h"
 #include "game/riding/PlayerStuck.h"
 #include "game/riding/vehicles/VehicleParts.h"

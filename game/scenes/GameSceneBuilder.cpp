@@ -39,7 +39,7 @@
 #include "game/riding/LevelStepClock.h"
 #include "game/riding/PlayerStuckButton.h"
 #include "game/riding/SmoothFollow.h"
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 #include "game/riding/VehicleTemplates.h"
 #include "game/scenes/BuildList.h"
 #include "game/settings/AudioManager.h"

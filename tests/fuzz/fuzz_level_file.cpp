@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/fuzz/FuzzSupport.h"
-#include "game/level/JsonSchemaReader.h"
+#include "game/infrastructure/JsonSchemaReader.h"
 #include "game/level/LevelFile.h"
 
 namespace {

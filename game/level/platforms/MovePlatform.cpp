@@ -1,7 +1,7 @@
 #include "game/level/platforms/MovePlatform.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/level/platforms/PlayerMovePlatform.h"
+#include "game/riding/PlayerMovePlatform.h"
 #include "game/riding/PlayerTriggerReporter.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/JsonSchemaReader.h"
+#include "game/infrastructure/JsonSchemaReader.h"
 #include "game/level/LevelDefinition.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "game/level/platforms/PlayerMovePlatform.h"
+#include "game/riding/PlayerMovePlatform.h"
 #include "game/level/platforms/PushPlatformReporter.h"
 #include "game/riding/PlayerTriggerReporter.h"
 

@@ -12,7 +12,7 @@
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/TempLevelDataManager.h"
 #include "game/level/TimerController.h"
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/unit/cheats/CheatsFixture.h"
 

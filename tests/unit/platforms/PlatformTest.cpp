@@ -13,7 +13,7 @@
 #include "game/level/platforms/MovePlatform.h"
 #include "game/level/platforms/PlatformBuilder.h"
 #include "game/level/platforms/PlatformDefinition.h"
-#include "game/level/platforms/PlayerMovePlatform.h"
+#include "game/riding/PlayerMovePlatform.h"
 #include "game/level/platforms/PushPlatform.h"
 
 namespace game {

@@ -19,10 +19,10 @@
 #include "game/persistence/GameData.h"
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/Checkpoint.h"
-#include "game/riding/DeadTrigger.h"
+#include "game/level/DeadTrigger.h"
 #include "game/riding/Motorcycle_Controller.h"
 #include "game/riding/PlayerTriggerReporter.h"
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 #include "tests/unit/level/LevelTestSupport.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/riding/RidingBotHazards.h"
+#include "game/level/RidingBotHazards.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 
 #include <string>
 

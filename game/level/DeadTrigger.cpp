@@ -1,9 +1,9 @@
-#include "game/riding/DeadTrigger.h"
+#include "game/level/DeadTrigger.h"
 
 #include "engine/core/Runtime.h"
 #include "game/riding/BodyTrigger.h"
 #include "game/riding/PlayerTriggerReporter.h"
-#include "game/riding/VehicleManager.h"
+#include "game/level/VehicleManager.h"
 
 namespace game {
 

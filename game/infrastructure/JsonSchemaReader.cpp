@@ -1,4 +1,4 @@
-#include "game/level/JsonSchemaReader.h"
+#include "game/infrastructure/JsonSchemaReader.h"
 
 #include <algorithm>
 #include <cmath>

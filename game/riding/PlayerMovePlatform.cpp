@@ -1,4 +1,4 @@
-#include "game/level/platforms/PlayerMovePlatform.h"
+#include "game/riding/PlayerMovePlatform.h"
 
 #include <algorithm>
 
