@@ -8,6 +8,8 @@ void MainSceneMobileInput::OnClickBack() {
         Disable({_controls});
     } else if (IsEnable({_settings})) {
         Disable({_settings});
+    } else if (IsEnable({_rate})) {
+        Disable({_rate});
     } else if (IsEnable({_garage, _missions})) {
         Disable({_garage, _missions});
         Enable({_mainMenu});

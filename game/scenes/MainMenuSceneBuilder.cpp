@@ -111,6 +111,7 @@ void BuildMainMenuScene(engine::Scene&) {
     back._missions = levels.panel;
     back._replays = replays.panel;
     back._controls = controls.panel;
+    back._rate = rate.window;
 
     // The scene opens on the main menu; the main menu itself may switch to the level list.
     levels.panel->SetActive(false);

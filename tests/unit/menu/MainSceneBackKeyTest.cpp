@@ -70,6 +70,17 @@ TEST_F(MainSceneBackKeyTest, GarageAndSettingsCloseOneAtATime) {
     EXPECT_FALSE(handler._exit->activeSelf());
 }
 
+TEST_F(MainSceneBackKeyTest, BackClosesTheRatingDialogInsteadOfAskingToQuitOverIt) {
+    auto& handler = Build({true, false, false, false, false});
+    handler._rate = &Window("Rate", true);
+    PressBack();
+    EXPECT_FALSE(handler._rate->activeSelf());
+    EXPECT_FALSE(handler._exit->activeSelf()) << "the quit question must not open over the rating dialog";
+    EXPECT_TRUE(handler._mainMenu->activeSelf());
+    PressBack();
+    EXPECT_TRUE(handler._exit->activeSelf());
+}
+
 TEST_F(MainSceneBackKeyTest, AWindowUnderAHiddenParentCountsAsHidden) {
     auto& handler = Build({true, false, false, false, false});
     auto& hiddenPanel = Window("HiddenPanel", false);
