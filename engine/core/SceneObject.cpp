@@ -16,6 +16,7 @@ SceneObject& SceneObject::Create(const std::string& name, Transform* parent) {
     scene._objects.push_back(std::move(object));
     if (parent) {
         ref._transform._parent = parent;
+        ref._transform.Touch();
         parent->_children.push_back(&ref._transform);
         ref._activeInHierarchy = parent->gameObject().activeInHierarchy();
     }

@@ -47,7 +47,10 @@ glm::vec3 Transform::QuatToEuler(glm::quat q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    _localRotation = EulerToQuat(degrees);
+    Touch();
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -69,10 +72,12 @@ glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale()
 
 void Transform::SetPosition(glm::vec3 p) {
     _localPosition = _parent ? glm::vec3(_parent->worldToLocal() * glm::vec4(p, 1.0f)) : p;
+    Touch();
 }
 
 void Transform::SetRotation(glm::quat q) {
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : glm::normalize(q);
+    Touch();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
@@ -84,6 +89,7 @@ glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
     _localRotation = glm::normalize(_localRotation * EulerToQuat(eulerDegrees));
+    Touch();
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
@@ -110,6 +116,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -120,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     glm::vec3 worldScale = lossyScale();
     DetachFromParent();
     _parent = parent;
+    Touch();
     if (parent) parent->_children.push_back(this);
     if (keepWorldPose) {
         SetPosition(worldPos);

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, relative to its parent; world values are
 // computed through the parent chain. Euler angles are degrees applied z, then x, then y, and
 // read back normalised to [0, 360).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class SceneObject;
 
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : _owner(owner) {}
+    explicit Transform(SceneObject& owner) : _owner(owner) { Touch(); }
 
     SceneObject& gameObject() const { return _owner; }
 
@@ -22,9 +23,18 @@ public:
     glm::vec3 localPosition() const { return _localPosition; }
     glm::quat localRotation() const { return _localRotation; }
     glm::vec3 localScale() const { return _localScale; }
-    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
-    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
-    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    void SetLocalPosition(glm::vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(glm::quat q) {
+        _localRotation = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        _localScale = s;
+        Touch();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -64,6 +74,16 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    // For code that keeps a world pose and wants to know whether it is still current without
+    // working it out again: true when neither this node nor any of its ancestors had its pose,
+    // scale or parent changed since `stamp`, a value of ChangeStamp() taken then.
+    static std::uint64_t ChangeStamp() { return s_changes; }
+    bool UnchangedSince(std::uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->_parent)
+            if (t->_changed > stamp) return false;
+        return true;
+    }
+
     static glm::quat EulerToQuat(glm::vec3 degrees);
     static glm::vec3 QuatToEuler(glm::quat q);
 
@@ -71,6 +91,8 @@ private:
     friend class SceneObject;
     friend class Runtime;
     void DetachFromParent();
+    void Touch() { _changed = ++s_changes; }
+    inline static std::uint64_t s_changes = 0;
 
     SceneObject& _owner;
     Transform* _parent = nullptr;
@@ -78,6 +100,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    std::uint64_t _changed = 0;  // ChangeStamp() at this node's last change
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // never pushes anything: it reports OnTriggerEnter / OnTriggerExit to the components of both
 // objects when it starts and stops overlapping another collider (at least one of the two must
 // move with a body). Tags and layers are those of the collider's object.
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -73,6 +74,7 @@ private:
     long _serial = 0;
     glm::vec3 _syncedPosition{0.0f};
     glm::quat _syncedRotation{1, 0, 0, 0};
+    std::uint64_t _syncedStamp = 0;  // Transform::ChangeStamp() when the synced pose was read
 };
 
 }  // namespace engine

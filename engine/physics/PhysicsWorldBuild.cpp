@@ -98,6 +98,7 @@ void PhysicsWorld::ResolveCollider(Collider& c) {
     c._object = std::move(object);
     c._syncedPosition = c.transform().position();
     c._syncedRotation = c.transform().rotation();
+    c._syncedStamp = Transform::ChangeStamp();
 }
 
 void PhysicsWorld::DetachCollider(Collider& c) {
@@ -158,6 +159,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         b._previousRotation = b._currentRotation = bodyRot;
         b._syncedPosition = t.position();
         b._syncedRotation = t.rotation();
+        b._syncedStamp = Transform::ChangeStamp();
     }
     b.ApplyMassProperties();
     b.ApplyDamping();
@@ -169,17 +171,21 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
 }
 
 void PhysicsWorld::SyncIn() {
+    // A pose is worked out again only where its Transform or one of its parents changed since
+    // it was last read.
+    const std::uint64_t now = Transform::ChangeStamp();
     for (Rigidbody* b : _bodies) {
         if (!b->_inWorld) continue;
-        Transform& t = b->transform();
-        glm::vec3 p = t.position();
-        glm::quat q = t.rotation();
-        bool moved = p != b->_syncedPosition || q != b->_syncedRotation;
         if (b->_isKinematic) {
             b->_previousPosition = b->_currentPosition;
             b->_previousRotation = b->_currentRotation;
         }
-        if (moved) {
+        Transform& t = b->transform();
+        if (t.UnchangedSince(b->_syncedStamp)) continue;
+        glm::vec3 p = t.position();
+        glm::quat q = t.rotation();
+        b->_syncedStamp = now;
+        if (p != b->_syncedPosition || q != b->_syncedRotation) {
             btTransform pose = bt::MakeTransform(p, q);
             b->_body->setWorldTransform(pose);
             // Kinematic bodies keep their last pose as the interpolation pose: Bullet derives their
@@ -198,8 +204,10 @@ void PhysicsWorld::SyncIn() {
     for (Collider* c : _colliders) {
         if (!c->_object) continue;
         Transform& t = c->transform();
+        if (t.UnchangedSince(c->_syncedStamp)) continue;
         glm::vec3 p = t.position();
         glm::quat q = t.rotation();
+        c->_syncedStamp = now;
         if (p == c->_syncedPosition && q == c->_syncedRotation) continue;
         c->_object->setWorldTransform(ShapePose(*c));
         _parts->world->updateSingleAabb(c->_object.get());
@@ -228,10 +236,12 @@ void PhysicsWorld::SyncOut() {
     }
     if (!wrote) return;
     // Read back only after every write: a parent's move shifts its children's world poses.
+    const std::uint64_t stamp = Transform::ChangeStamp();
     for (Rigidbody* b : _bodies) {
         if (!b->_inWorld) continue;
         b->_syncedPosition = b->transform().position();
         b->_syncedRotation = b->transform().rotation();
+        b->_syncedStamp = stamp;
     }
 }
 

@@ -3,6 +3,7 @@
 // descendants that have no body of their own. The body's pose and its object's Transform stay in
 // sync: after each physics step the Transform takes the body's pose, and a Transform moved by code
 // teleports the body (keeping its velocity) at the next step.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,7 @@ private:
     int _depth = 0;  // hierarchy depth, so parents are written back before children
     glm::vec3 _syncedPosition{0.0f};
     glm::quat _syncedRotation{1, 0, 0, 0};
+    std::uint64_t _syncedStamp = 0;  // Transform::ChangeStamp() when the synced pose was read
     glm::vec3 _previousPosition{0.0f}, _currentPosition{0.0f};
     glm::quat _previousRotation{1, 0, 0, 0}, _currentRotation{1, 0, 0, 0};
 };

@@ -129,3 +129,38 @@ TEST(Transforms, WorldPoseGoesThroughParentsAndSurvivesReparenting) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(child.transform().forward(), glm::vec3(1, 0, 0), 1e-5f)));
     Runtime::Reset();
 }
+
+TEST(Transforms, AChangeAnywhereUpTheChainIsSeenAndReadingIsNot) {
+    Runtime::Reset();
+    auto& root = SceneObject::Create("root");
+    auto& middle = SceneObject::Create("middle", &root.transform());
+    auto& leaf = SceneObject::Create("leaf", &middle.transform());
+    auto& elsewhere = SceneObject::Create("elsewhere");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool seenByLeaf;
+    };
+    const Case cases[] = {
+        {"reading the world pose", [&] { (void)leaf.transform().position(), (void)leaf.transform().rotation(); }, false},
+        {"another object moving", [&] { elsewhere.transform().SetPosition({1, 2, 0}); }, false},
+        {"the leaf's local position", [&] { leaf.transform().SetLocalPosition({0, 1, 0}); }, true},
+        {"the leaf's world rotation", [&] { leaf.transform().SetEulerAngles({0, 0, 10}); }, true},
+        {"the leaf rotated", [&] { leaf.transform().Rotate({0, 0, 5}); }, true},
+        {"the middle's local rotation", [&] { middle.transform().SetLocalEulerAngles({0, 0, 30}); }, true},
+        {"the root's scale", [&] { root.transform().SetLocalScale({2, 2, 2}); }, true},
+        {"the root's world position", [&] { root.transform().SetPosition({5, 0, 0}); }, true},
+        {"the middle leaving the root", [&] { middle.transform().SetParent(nullptr, false); }, true},
+        {"the middle under another parent", [&] { middle.transform().SetParent(&elsewhere.transform()); }, true},
+    };
+    for (const Case& c : cases) {
+        const auto stamp = Transform::ChangeStamp();
+        EXPECT_TRUE(leaf.transform().UnchangedSince(stamp)) << c.what;
+        c.change();
+        EXPECT_EQ(!leaf.transform().UnchangedSince(stamp), c.seenByLeaf) << c.what;
+    }
+    // A new object is new to every stamp taken before it.
+    const auto before = Transform::ChangeStamp();
+    EXPECT_FALSE(SceneObject::Create("late", &leaf.transform()).transform().UnchangedSince(before));
+    Runtime::Reset();
+}

@@ -29,6 +29,29 @@ TEST_F(PhysicsTest, RaycastReportsTheNearestColliderWithItsTagAndSkipsOneItStart
     EXPECT_NEAR(hit.point.y, 0.7f, 0.01f);
 }
 
+TEST_F(PhysicsTest, AStaticColliderFollowsWhateverMovesItsParents) {
+    auto& crane = engine::SceneObject::Create("Crane");
+    auto& arm = engine::SceneObject::Create("Arm", &crane.transform());
+    auto& crate = Box("Crate", {0, 1, 0}, {1, 1, 1}, false);
+    crate.transform().SetParent(&arm.transform());
+    RaycastHit hit;
+    auto topAt = [&](float x) { return Physics::Raycast({x, 5, 0}, {0, -1, 0}, hit) ? hit.point.y : -1.0f; };
+    Step();
+    EXPECT_NEAR(topAt(0), 1.5f, 0.01f);
+    Step(3);  // nothing moved: still there
+    EXPECT_NEAR(topAt(0), 1.5f, 0.01f);
+    crane.transform().SetPosition({5, 0, 0});  // the grandparent moves
+    Step();
+    EXPECT_EQ(topAt(0), -1.0f);
+    EXPECT_NEAR(topAt(5), 1.5f, 0.01f);
+    arm.transform().SetLocalPosition({0, 2, 0});  // then the parent, locally
+    Step();
+    EXPECT_NEAR(topAt(5), 3.5f, 0.01f);
+    crate.transform().SetParent(nullptr, false);  // and off the chain: its local pose is its world pose
+    Step();
+    EXPECT_NEAR(topAt(0), 1.5f, 0.01f);
+}
+
 TEST_F(PhysicsTest, RaycastFollowsLayerMasksAndTriggerSetting) {
     Ground({{-10, 0}, {10, 0}});
     auto& ignored = Box("Ignored", {0, 3, 0}, {1, 1, 1}, false);
