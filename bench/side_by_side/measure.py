@@ -69,7 +69,7 @@ def run_logged_once(cmd, shim, log, extra_env, cwd, timeout):
     env.update(extra_env)
     env.update({"LD_PRELOAD": shim, "SWAP_CLOCK_LOG": log})
     env["SWAP_CLOCK_T0"] = repr(time.time())
-    done = subprocess.run(cmd, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
+    done = subprocess.run(cmd, env=env, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
     swaps = []
     with open(log, "a+") as f:
         f.seek(0)
@@ -79,7 +79,7 @@ def run_logged_once(cmd, shim, log, extra_env, cwd, timeout):
                 swaps.append((int(parts[0]), float(parts[1]), float(parts[2]), int(parts[3]), int(parts[4]),
                               int(parts[5])))
     if not swaps:
-        tail = done.stderr.decode(errors="replace").splitlines()[-8:]
+        tail = [l for l in done.stdout.decode(errors="replace").splitlines() if "ALSA lib" not in l][-8:]
         raise RuntimeError("no frame was shown by: %s (exit %d)\n%s" % (" ".join(cmd), done.returncode, "\n".join(tail)))
     return swaps
 
