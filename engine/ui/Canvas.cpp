@@ -32,7 +32,9 @@ float Canvas::scaleFactor() const {
     const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float logWidth = std::log2(screen.x / reference.x), logHeight = std::log2(screen.y / reference.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    const float matched = std::exp2(logWidth + (logHeight - logWidth) * match);
+    if (minimumWidth > 0.0f && screen.x > 0.0f) return std::min(matched, screen.x / minimumWidth);
+    return matched;
 }
 
 glm::vec2 Canvas::CanvasSize() const { return UIScreen::drawableSize() / scaleFactor(); }

@@ -17,6 +17,10 @@ public:
 
     glm::vec2 referenceResolution = kReferenceResolution;
     float matchWidthOrHeight = 1.0f;   // 0 matches width, 1 height, between blends (log scale)
+    // The narrowest canvas the layouts are made for (4:3 at the reference height): a narrower
+    // screen (5:4, a window dragged tall) scales the canvas down to keep this width, so it grows
+    // taller instead of cutting off the sides. 0 keeps the plain match.
+    float minimumWidth = kReferenceResolution.y * 4.0f / 3.0f;
     int sortingOrder = 0;
 
     Canvas();

@@ -174,5 +174,27 @@ TEST_F(WidgetArithmeticTest, CanvasMatchesHeightAndRectanglesFollowAnchors) {
     EXPECT_FLOAT_EQ(rect.size().x, 240.0f);
 }
 
+// Narrower than 4:3 the canvas keeps 1440 units of width and grows taller, so no layout made for
+// 4:3 loses its sides; 4:3 and wider still match the height.
+TEST_F(WidgetArithmeticTest, ANarrowScreenKeepsTheCanvasFourByThreeWide) {
+    struct Case { glm::vec2 screen; glm::vec2 canvasSize; };
+    const Case cases[] = {{{1440, 1080}, {1440, 1080}}, {{960, 720}, {1440, 1080}}, {{800, 600}, {1440, 1080}},
+                          {{1280, 1024}, {1440, 1152}}, {{700, 900}, {1440, 1440 * 900.0f / 700.0f}}};
+    auto& corner = SceneObject::Create("TopRight", &canvas->transform());
+    auto& rect = corner.AddComponent<RectTransform>();
+    rect.Place({1, 1}, {-20, -20}, {100, 50});
+    for (const auto& c : cases) {
+        UIScreen::SetDrawableSize(c.screen);
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        EXPECT_NEAR(canvas->CanvasSize().x, c.canvasSize.x, 1e-1f);
+        EXPECT_NEAR(canvas->CanvasSize().y, c.canvasSize.y, 1e-1f);
+        // The corner's widget lands inside the screen's pixels.
+        const glm::vec2 pixel = canvas->CanvasToScreen(rect.WorldRect().max);
+        EXPECT_NEAR(pixel.x, c.screen.x - 20 * canvas->scaleFactor(), 0.5f);
+        EXPECT_NEAR(pixel.y, 20 * canvas->scaleFactor(), 0.5f);
+    }
+    UIScreen::Reset();
+}
+
 }  // namespace
 }  // namespace engine
