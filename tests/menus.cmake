@@ -19,3 +19,6 @@ set_tests_properties(scenario.keyboard_road PROPERTIES LABELS "scenario;slow" TI
 # The same road with a gamepad alone.
 add_test(NAME scenario.gamepad_road COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/gamepad_road.jsonl)
 set_tests_properties(scenario.gamepad_road PROPERTIES LABELS "scenario" TIMEOUT 300)
+# The garage by gamepad in a mirrored (Arabic) layout.
+add_test(NAME scenario.gamepad_garage_mirrored COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/gamepad_garage_mirrored.jsonl)
+set_tests_properties(scenario.gamepad_garage_mirrored PROPERTIES LABELS "scenario" ENVIRONMENT "LANGUAGE=ar" TIMEOUT 300)

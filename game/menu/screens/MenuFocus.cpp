@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
+#include "game/localisation/MirrorForLanguage.h"
 #include "game/menu/GarageController.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
@@ -47,7 +48,10 @@ void WireGarage(const GarageScreen& screen) {
                 return navigator.Focus(other);
         }
         const int bikes = static_cast<int>(g->ShowcaseVehicles.size());
-        const int next = g->SelectionIndex() + (direction == engine::FocusDirection::Right ? 1 : -1);
+        // The bike strip runs the way the language reads: in a mirrored layout the next bike is
+        // to the left.
+        const bool towardsTheNext = (direction == engine::FocusDirection::Right) != Localisationw::Scripts::ReadsRightToLeft();
+        const int next = g->SelectionIndex() + (towardsTheNext ? 1 : -1);
         if (next < 0 || next >= bikes) return true;   // at the end of the row: stay
         g->SelectVehicle(next);
         g->Select(next);
