@@ -2,6 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
 #include "game/hud/GUIManager.h"
 #include "game/infrastructure/ManagersContainer.h"
@@ -57,6 +59,14 @@ void SettingsController::OnFXEffectsSliderChange(float value) {
 
 void SettingsController::OnControlsChange(int index) {
     size_t count = ControlsSelectedButtons.size();
+    // A mode chosen by keys or pad: the pressed button gives way to its chosen twin, and the focus
+    // goes with it instead of falling back to the top of the card.
+    engine::FocusNavigator& navigator = engine::FocusNavigator::Get();
+    bool focusOnAMode = false;
+    if (const engine::Selectable* focused = navigator.focused())
+        for (const auto* buttons : {&ControlsSelectedButtons, &ControlsNotSelectedButtons})
+            for (const auto& button : *buttons)
+                if (button && &focused->gameObject() == button.Get()) focusOnAMode = true;
     for (size_t i = 0; i < count; ++i) {
         if (ControlsSelectedButtons[i]) ControlsSelectedButtons[i]->SetActive(false);
         if (i < ControlsNotSelectedButtons.size() && ControlsNotSelectedButtons[i])
@@ -68,6 +78,8 @@ void SettingsController::OnControlsChange(int index) {
         if (static_cast<size_t>(index) < ControlsNotSelectedButtons.size() && ControlsNotSelectedButtons[index])
             ControlsNotSelectedButtons[index]->SetActive(false);
     }
+    if (focusOnAMode && index >= 0 && static_cast<size_t>(index) < count && ControlsSelectedButtons[index])
+        navigator.Focus(ControlsSelectedButtons[index]->GetComponent<engine::Button>());
     GameData::SetDefaultControlMode(index);
     if (GUIManager* hud = GUIManager::Agent.Get()) hud->ApplyControlMode();
 }
