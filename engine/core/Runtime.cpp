@@ -76,25 +76,39 @@ void Runtime::RunStarts() {
         if (c->_destroyed || c->_started) continue;
         if (!c->isActiveAndEnabled()) continue;  // started when it is next enabled
         c->_started = true;
+        CallbackReachChanged();
         c->OnStart();
     }
 }
 
 void Runtime::RunPhase(void (Component::*callback)(), CallbackList& list, unsigned char callbackBit) {
-    if (list.generation != _componentGeneration || list.learned != _callbacksLearned) {
-        list.components.clear();
-        for (Component* c : _components)
-            if (!(c->_notOverridden & callbackBit)) list.components.push_back(c);
+    auto reached = [callbackBit](const Component* c) {
+        return !(c->_notOverridden & callbackBit) && !c->_destroyed && c->_started && c->_enabledCalled;
+    };
+    auto collectFrom = [&](size_t first) {
+        list.positions.clear();
+        for (size_t i = first; i < _components.size(); ++i)
+            if (reached(_components[i])) list.positions.push_back(i);
         list.generation = _componentGeneration;
-        list.learned = _callbacksLearned;
-    }
-    const size_t count = list.components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list.components[i];
-        if (c->_destroyed || !c->_started || !c->_enabledCalled) continue;
+        list.changes = _callbackChanges;
+    };
+    if (list.generation != _componentGeneration || list.changes != _callbackChanges) collectFrom(0);
+    bool partial = false, learned = false;
+    for (size_t k = 0; k < list.positions.size(); ++k) {
+        const size_t i = list.positions[k];
+        Component* c = _components[i];
         (c->*callback)();
-        if (c->_notOverridden & callbackBit) ++_callbacksLearned;
+        learned |= (c->_notOverridden & callbackBit) != 0;  // leaves the list at the next phase
+        if (list.changes != _callbackChanges || list.generation != _componentGeneration) {
+            // The callback enabled, disabled, started or destroyed something: the rest of the
+            // phase goes on with whoever is reached now.
+            collectFrom(i + 1);
+            partial = true;
+            k = size_t(-1);
+        }
     }
+    if (partial) list.generation = -1;  // it holds only a phase's tail
+    if (learned) CallbackReachChanged();
 }
 
 // ---- building and activation -----------------------------------------------------------------
@@ -153,6 +167,7 @@ void Runtime::Awaken(Component& c) {
 void Runtime::Activate(Component& c) {
     if (c._destroyed || c._enabledCalled || !c._enabled || !c._owner->activeInHierarchy()) return;
     c._enabledCalled = true;
+    CallbackReachChanged();
     c.OnEnable();
     if (!c._started) _toStart.push_back(&c);
 }
@@ -160,6 +175,7 @@ void Runtime::Activate(Component& c) {
 void Runtime::Deactivate(Component& c) {
     if (!c._enabledCalled) return;
     c._enabledCalled = false;
+    CallbackReachChanged();
     StopRoutines(c);
     c.OnDisable();
 }

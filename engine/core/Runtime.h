@@ -157,12 +157,13 @@ private:
     void Deactivate(Component& c);
     void MergeAdded();
     void RunStarts();
-    // The components a per-frame callback reaches: every one but those whose type is known not to
-    // override it, in execution order; made again when components or that knowledge change.
+    // Where in _components the components are that a per-frame callback reaches now: started,
+    // enabled, not destroyed, and not of a type known to leave the callback empty. Made again when
+    // components come or go or any of that changes.
     struct CallbackList {
         long generation = -1;
-        long learned = -1;
-        std::vector<Component*> components;
+        long changes = -1;
+        std::vector<size_t> positions;
     };
     void RunPhase(void (Component::*callback)(), CallbackList& list, unsigned char callbackBit);
     void ResumeRoutines(bool endOfFrame);
@@ -211,7 +212,8 @@ private:
     bool _inFrame = false;
     bool _resumingRoutines = false;
     long _componentGeneration = 0;           // bumped whenever the set or order of components changes
-    long _callbacksLearned = 0;              // bumped when a component's callback proves empty
+    long _callbackChanges = 0;               // bumped when whom a per-frame callback reaches changes
+    void CallbackReachChanged() { ++_callbackChanges; }
     CallbackList _physicsStepList, _frameList, _lateFrameList;
     mutable std::unordered_map<std::type_index, TypeCacheEntry> _typeCache;
 };

@@ -23,6 +23,7 @@ void Runtime::Destroy(SceneObject& object, float delaySeconds) {
 void Runtime::Destroy(Component& component) {
     if (component._destroyed) return;
     component._destroyed = true;
+    CallbackReachChanged();
     component.MarkDead();
     StopRoutines(component);
     _componentDestroyQueue.push_back(&component);
@@ -82,6 +83,7 @@ void Runtime::FlushDestructions() {
         for (Component* c : components) dying.push_back(c);
         for (Component* c : dying) {
             c->_destroyed = true;
+            CallbackReachChanged();
             StopRoutines(*c);
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/unit/core/CoreFixture.h"
 
 using namespace engine;
@@ -83,6 +85,43 @@ TEST_F(Lifecycle, ComponentsWithoutACallbackOfTheirOwnLeaveTheOthersInOrder) {
     journal.lines.clear();
     Frame(0.02f);
     EXPECT_EQ(journal.lines, steady);
+    ExecutionOrder::Clear();
+}
+
+namespace {
+// Switches later components on and off from its own frame callback.
+class Switcher : public EarlyProbe {
+public:
+    using EarlyProbe::EarlyProbe;
+    std::function<void()> onFrame;
+    void OnFrame() override {
+        EarlyProbe::OnFrame();
+        if (onFrame) std::exchange(onFrame, nullptr)();
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, WhatAFrameCallbackSwitchesOnOrOffLaterInThePhaseCountsAtOnce) {
+    ExecutionOrder::Set<EarlyProbe>(-10);
+    ExecutionOrder::Set<Switcher>(-10);
+    auto& o = SceneObject::Create("o");
+    auto& switcher = o.AddComponent<Switcher>(journal, "switcher");
+    auto& sleeper = o.AddComponent<Probe>(journal, "sleeper");
+    auto& worker = o.AddComponent<Probe>(journal, "worker");
+    auto& doomed = o.AddComponent<Probe>(journal, "doomed");
+    Frame(0.0f);
+    sleeper.SetEnabled(false);
+    Frame(0.0f);
+    journal.lines.clear();
+    switcher.onFrame = [&] {
+        sleeper.SetEnabled(true);
+        worker.SetEnabled(false);
+        Destroy(doomed);
+    };
+    Frame(0.0f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"switcher.frame", "sleeper.enable", "worker.disable",
+                                                       "sleeper.frame", "switcher.late", "sleeper.late",
+                                                       "doomed.disable", "doomed.destroy"}));
     ExecutionOrder::Clear();
 }
 
