@@ -64,12 +64,13 @@ RecordsHud& RecordsHud::Build(engine::Transform& canvas, GameManager& manager) {
     auto& hud = holder.AddComponent<RecordsHud>();
     hud._manager.Reset(&manager);
 
-    // The split banner, under the level title and the timer.
-    auto& banner = Panel(canvas, "SplitBanner", Anchor::Top, {0, -250}, {560, 96}, Colours::HudPlate);
+    // The split banner, right under the HUD's "Checkpoint!" banner (which stands 300 above the
+    // centre and is 130 tall), so the two read as one and neither covers the other.
+    auto& banner = Panel(canvas, "SplitBanner", Anchor::Centre, {0, 186}, {500, 84}, Colours::HudPlate);
     hud._banner.Reset(&banner.gameObject());
-    hud._bannerTime.Reset(&ValueLabel(banner.transform(), "SplitTime", "0:00.00", Anchor::Centre, {-120, 0}, {280, 80}, 52));
+    hud._bannerTime.Reset(&ValueLabel(banner.transform(), "SplitTime", "0:00.00", Anchor::Centre, {-110, 0}, {250, 72}, 46));
     hud._bannerDifference.Reset(
-        &ValueLabel(banner.transform(), "SplitDifference", "+0.00", Anchor::Centre, {150, 0}, {240, 80}, 52, Ahead));
+        &ValueLabel(banner.transform(), "SplitDifference", "+0.00", Anchor::Centre, {130, 0}, {210, 72}, 46, Ahead));
     banner.raycastTarget = false;
     banner.gameObject().SetActive(false);
 
@@ -143,7 +144,7 @@ void RecordsHud::StartWatchingSaved() {
 
 void RecordsHud::ShowSplit(int checkpoint, uint32_t steps) {
     if (!_banner) return;
-    _bannerTime->SetText(RunRecords::FormatTime(steps));
+    _bannerTime->SetText(RunRecords::ShownTime(steps));
     // Against the ghost's run: its time at the same checkpoint, or at the finish.
     std::optional<uint32_t> theirs;
     if (GhostRider* ghost = GhostRider::Agent.Get(); ghost && ghost->run()) {
@@ -159,7 +160,7 @@ void RecordsHud::ShowSplit(int checkpoint, uint32_t steps) {
     }
     if (theirs) {
         int64_t difference = static_cast<int64_t>(steps) - static_cast<int64_t>(*theirs);
-        _bannerDifference->SetText(RunRecords::FormatDifference(difference));
+        _bannerDifference->SetText(RunRecords::ShownDifference(difference));
         _bannerDifference->color = difference <= 0 ? Ahead : Behind;
     } else {
         _bannerDifference->SetText("");
@@ -177,6 +178,11 @@ void RecordsHud::OnFrame() {
         _bannerLeft -= engine::Time::unscaledDeltaTime();
         if (_bannerLeft <= 0.0f && _banner) _banner->SetActive(false);
     }
+    // A result popup takes the screen: the finish split has had its moment and would cover it.
+    if (_banner && _banner->activeSelf() && ShownPopup()) {
+        _banner->SetActive(false);
+        _bannerLeft = 0.0f;
+    }
     GameManager* manager = _manager.Get();
     RunRecorder* recorder = RunRecorder::Agent.Get();
     if (!_victoryFilled && manager && manager->IsVicotory() && recorder && recorder->Finished())
@@ -190,14 +196,14 @@ void RecordsHud::FillVictory(const Replay& run) {
     bool newBest = !run.cheated && finish && finish->level == run.level && finish->steps == run.timeSteps &&
                    finish->newBest;
     Medal medal = run.cheated ? Medal::None : RunRecords::MedalFor(run.level, run.timeSteps);
-    if (_time) _time->SetText(RunRecords::FormatTime(run.timeSteps));
+    if (_time) _time->SetText(RunRecords::ShownTime(run.timeSteps));
     if (_medal) {
         const char* key = RunRecords::MedalKey(medal);
         _medal->SetText(key[0] ? Localisationw::Scripts::Localisation::GetString(key) : "");
         _medal->color = RunRecords::MedalColour(medal);
     }
     uint32_t best = RunRecords::BestTime(run.level);
-    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : "-:--.--");
+    if (_best) _best->SetText(best ? RunRecords::ShownTime(best) : "-:--.--");
     if (_newBest) _newBest->SetActive(newBest);
 }
 

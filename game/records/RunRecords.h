@@ -47,6 +47,9 @@ public:
     static std::string FormatTime(uint32_t steps);
     // A signed difference: "+1.24", "-0.36".
     static std::string FormatDifference(int64_t steps);
+    // The same in the digits of the player's language, for every screen the player reads.
+    static std::string ShownTime(uint32_t steps);
+    static std::string ShownDifference(int64_t steps);
 
     // The settings' ghost switch (on unless switched off).
     static bool GhostShown();

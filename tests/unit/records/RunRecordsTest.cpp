@@ -2,8 +2,12 @@
 // medal of a time from the level's medal times.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "engine/locale/Culture.h"
 #include "engine/store/PrefsStore.h"
 #include "game/composition/ProcessState.h"
+#include "game/localisation/Localisation.h"
 #include "game/records/RunRecords.h"
 #include "tests/support/TempFolder.h"
 
@@ -56,6 +60,27 @@ TEST(RunRecordsTest, TimesShowInHundredths) {
     EXPECT_EQ(RunRecords::FormatDifference(-18), "-0.36");
     EXPECT_EQ(RunRecords::FormatDifference(62), "+1.24");
     EXPECT_EQ(RunRecords::FormatDifference(0), "+0.00");
+}
+
+// What the player reads is in the digits of the game's language, like every other number on
+// the screen; the plain form stays for files and the command line.
+TEST(RunRecordsTest, ShownTimesUseTheLanguagesDigits) {
+    using Localisationw::Scripts::GameLanguage;
+    using Localisationw::Scripts::Localisation;
+    engine::Culture::SetCurrent("en_US");
+    const std::tuple<GameLanguage, const char*, const char*> cases[] = {
+        {GameLanguage::English, "0:30.38", "-0.36"},
+        {GameLanguage::Arabic, "\u0660:\u0663\u0660.\u0663\u0668", "-\u0660.\u0663\u0666"},
+    };
+    for (auto [language, time, difference] : cases) {
+        Localisation::CurrentLanguage = language;
+        Localisation::LoadLanguage();
+        EXPECT_EQ(RunRecords::ShownTime(1519), time);
+        EXPECT_EQ(RunRecords::ShownDifference(-18), difference);
+        EXPECT_EQ(RunRecords::FormatTime(1519), "0:30.38");
+    }
+    Localisation::Reset();
+    engine::Culture::Reset();
 }
 
 }  // namespace
