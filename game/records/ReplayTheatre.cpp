@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/hud/UiKit.h"
+#include "game/localisation/LocalNumbers.h"
 #include "game/localisation/Localisation.h"
 #include "game/records/GhostRider.h"
 #include "game/records/ReplayLibrary.h"
@@ -259,7 +260,7 @@ void ReplayTheatre::Refresh() {
         char text[16];
         float s = speed();
         std::snprintf(text, sizeof text, s < 1.0f ? "%.2gx" : "%.0fx", s);
-        _speedLabel->SetText(text);
+        _speedLabel->SetText(Localisationw::Scripts::LocalNumbers::Digits(text));
     }
     if (_playLabel) _playLabel->SetText(Localisationw::Scripts::Localisation::GetString(_paused ? "PLAY" : "PAUSE"));
     if (_scrub && _replay->stepCount() > 1) {
