@@ -131,7 +131,8 @@ GarageScreen BuildGarageScreen(engine::Transform& canvas, engine::Transform& sho
     buy.onClick.Subscribe(&garage, &GarageController::PurchaseVehicle);
     tryButton.onClick.Subscribe(&garage, &GarageController::TryVehicle);
 
-    auto& next = TextButton(panel.transform(), "Next", "PLAY", {{0.5f, 0.5f}, {470.0f, -290.0f}, {470.0f, 120.0f}}, Go, 60.0f);
+    // In the row of the buy button, and no taller, so its focus ring keeps clear of the bike list.
+    auto& next = TextButton(panel.transform(), "Next", "PLAY", {{0.5f, 0.5f}, {470.0f, -285.0f}, {470.0f, 100.0f}}, Go, 56.0f);
     garage.NextButton = &next.gameObject();
     next.onClick.Subscribe(&garage, &GarageController::OnNext);
     garage.VehiclePrice = BikePrices;
