@@ -28,6 +28,8 @@ using namespace ui;
 
 constexpr glm::vec4 Ahead{0.35f, 0.9f, 0.4f, 1.0f};
 constexpr glm::vec4 Behind{1.0f, 0.38f, 0.32f, 1.0f};
+// A time that is not known or not counted.
+constexpr const char* kNoTime = "-:--.--";
 
 engine::Transform* PanelOf(engine::SceneObject* popup) {
     if (!popup) return nullptr;
@@ -81,6 +83,7 @@ RecordsHud& RecordsHud::Build(engine::Transform& canvas, GameManager& manager) {
         hud._medal.Reset(medal);
         hud._best.Reset(&ResultRow(*panel, "BestTime", "BEST", newBest, "NewBest", "NEW BEST!"));
         hud._newBest.Reset(&newBest->gameObject());
+        newBest->gameObject().SetActive(false);
         PlaceAfter(*panel, hud._time->transform().parent()->gameObject(), "Title");
         PlaceAfter(*panel, hud._best->transform().parent()->gameObject(), "RunTimeRow");
     }
@@ -179,8 +182,22 @@ void RecordsHud::OnFrame() {
     }
     GameManager* manager = _manager.Get();
     RunRecorder* recorder = RunRecorder::Agent.Get();
-    if (!_victoryFilled && manager && manager->IsVicotory() && recorder && recorder->Finished())
+    if (_victoryFilled || !manager || !manager->IsVicotory() || !recorder) return;
+    if (recorder->Finished())
         FillVictory(recorder->Run());
+    else if (recorder->Ended())
+        FillUncountedVictory(recorder->Run().level);
+}
+
+// A finish after taking the respawn offer: the recording ended with the crash, so the run has no
+// time from the start. It counts no time, medal or best; the best shows as it stands.
+void RecordsHud::FillUncountedVictory(int level) {
+    _victoryFilled = true;
+    if (_time) _time->SetText(kNoTime);
+    if (_medal) _medal->SetText("");
+    uint32_t best = RunRecords::BestTime(level);
+    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : kNoTime);
+    if (_newBest) _newBest->SetActive(false);
 }
 
 void RecordsHud::FillVictory(const Replay& run) {
@@ -197,7 +214,7 @@ void RecordsHud::FillVictory(const Replay& run) {
         _medal->color = RunRecords::MedalColour(medal);
     }
     uint32_t best = RunRecords::BestTime(run.level);
-    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : "-:--.--");
+    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : kNoTime);
     if (_newBest) _newBest->SetActive(newBest);
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void FillVictory(const Replay& run);
+    void FillUncountedVictory(int level);
     void StartWatchingSaved();
     engine::SceneObject* ShownPopup() const;
 
