@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoEncoder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/hud/UiKit.h"
@@ -81,6 +82,8 @@ void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     _progressBar.Reset(&fill);
     _progress.Reset(&progress.gameObject());
     _progress->SetActive(false);
+    // Keys and the pad work the bar like a popup, starting on play/pause.
+    bar.AddComponent<engine::FocusScope>().startFocus.emplace_back(&play);
     bar.SetActive(false);
 }
 
