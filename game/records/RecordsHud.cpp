@@ -237,6 +237,9 @@ void RecordsHud::WatchLastRun() {
     if (!run || !_theatre) return;
     _hiddenPopup.Reset(ShownPopup());
     if (_hiddenPopup) _hiddenPopup->SetActive(false);
+    // The finish banner belongs to the ride, not to its replay.
+    if (_banner) _banner->SetActive(false);
+    _bannerLeft = 0.0f;
     _theatre->Watch(*run, [this] {
         if (_hiddenPopup) _hiddenPopup->SetActive(true);
     });
