@@ -12,6 +12,7 @@
 #include "game/level/TimerController.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameConstants.h"
+#include "game/persistence/GameData.h"
 #include "game/records/GhostRider.h"
 #include "game/records/ReplayLibrary.h"
 #include "game/records/ReplayTheatre.h"
@@ -75,6 +76,21 @@ RecordsHud& RecordsHud::Build(engine::Transform& canvas, GameManager& manager) {
     banner.raycastTarget = false;
     banner.gameObject().SetActive(false);
 
+    // The level's best on the riding HUD: a plate of its own left of the countdown's, the same
+    // height as the score's and the crashes'. Narrow enough to leave the score plate clear on a
+    // 4:3 screen.
+    if (manager.GameplayGUI) {
+        auto& plate = Panel(manager.GameplayGUI->transform(), "BestPlate", Anchor::Top, {-310, -86}, {170, 150},
+                            Colours::HudPlate);
+        plate.raycastTarget = false;
+        WordLabel(plate.transform(), "HudBestCaption", "BEST", Anchor::Centre, {0, 36}, {160, 60}, 34, Colours::Gold)
+            .raycastTarget = false;
+        hud._hudBest.Reset(&ValueLabel(plate.transform(), "HudBestTime", "", Anchor::Centre, {0, -24}, {160, 70}, 40));
+        hud._hudBest->raycastTarget = false;
+        hud._hudBestPlate.Reset(&plate.gameObject());
+        plate.gameObject().SetActive(false);
+    }
+
     // The victory popup: the time and its medal, the best and "New best!", under the title.
     if (engine::Transform* panel = PanelOf(manager.VictoryHUD.Get())) {
         engine::Text* medal = nullptr;
@@ -119,6 +135,7 @@ void RecordsHud::OnDestroy() {
 }
 
 void RecordsHud::OnStart() {
+    ShowHudBest();
     if (ReplayTheatre::Pending()) {
         StartWatchingSaved();
         return;
@@ -142,6 +159,12 @@ void RecordsHud::StartWatchingSaved() {
             if (ManagersContainer* container = ManagersContainer::Instance())
                 container->SceneLoader().Load(GameConstants::MainMenuSceneKey);
         });
+}
+
+void RecordsHud::ShowHudBest() {
+    uint32_t best = RunRecords::BestTime(GameData::CurrentLevel);
+    if (_hudBest) _hudBest->SetText(best ? RunRecords::FormatTime(best) : "");
+    if (_hudBestPlate) _hudBestPlate->SetActive(best != 0);
 }
 
 void RecordsHud::ShowSplit(int checkpoint, uint32_t steps) {
@@ -216,6 +239,7 @@ void RecordsHud::FillVictory(const Replay& run) {
     uint32_t best = RunRecords::BestTime(run.level);
     if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : kNoTime);
     if (_newBest) _newBest->SetActive(newBest);
+    ShowHudBest();  // a ride again without reloading the level races the new best
 }
 
 engine::SceneObject* RecordsHud::ShownPopup() const {
