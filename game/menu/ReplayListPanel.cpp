@@ -36,7 +36,7 @@ std::string Caption(const ReplayEntry& entry) {
     std::string level = Localisation::GetStringWithValues(
         "LEVEL {0}", {Localisationw::Scripts::LocalNumbers::Integer(r.level + 1)});
     uint32_t shown = r.timeSteps ? r.timeSteps : r.startSteps + static_cast<uint32_t>(r.stepCount());
-    std::string time = r.timeSteps ? RunRecords::FormatTime(shown) : "—";
+    std::string time = r.timeSteps ? RunRecords::ShownTime(shown) : "—";
     std::string caption = level + "   " + time + "   " + DateOf(r.date);
     if (r.cheated) caption += "   " + Localisation::GetString("CHEATS USED");
     return caption;

@@ -11,7 +11,7 @@ void LevelCardRecord::Refresh() {
     uint32_t best = RunRecords::BestTime(level);
     gameObject().transform().GetChild(0)->gameObject().SetActive(best > 0);
     if (best == 0) return;
-    if (time) time->SetText(RunRecords::FormatTime(best));
+    if (time) time->SetText(RunRecords::ShownTime(best));
     Medal won = RunRecords::MedalFor(level, best);
     if (medal) {
         medal->gameObject().SetActive(won != Medal::None);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/hud/GUIManager.h"
 #include "game/hud/UiKit.h"
 #include "game/infrastructure/ManagersContainer.h"
 #include "game/infrastructure/SceneLoader.h"
@@ -163,13 +164,13 @@ void RecordsHud::StartWatchingSaved() {
 
 void RecordsHud::ShowHudBest() {
     uint32_t best = RunRecords::BestTime(GameData::CurrentLevel);
-    if (_hudBest) _hudBest->SetText(best ? RunRecords::FormatTime(best) : "");
+    if (_hudBest) _hudBest->SetText(best ? RunRecords::ShownTime(best) : "");
     if (_hudBestPlate) _hudBestPlate->SetActive(best != 0);
 }
 
 void RecordsHud::ShowSplit(int checkpoint, uint32_t steps) {
     if (!_banner) return;
-    _bannerTime->SetText(RunRecords::FormatTime(steps));
+    _bannerTime->SetText(RunRecords::ShownTime(steps));
     // Against the ghost's run: its time at the same checkpoint, or at the finish.
     std::optional<uint32_t> theirs;
     if (GhostRider* ghost = GhostRider::Agent.Get(); ghost && ghost->run()) {
@@ -185,11 +186,30 @@ void RecordsHud::ShowSplit(int checkpoint, uint32_t steps) {
     }
     if (theirs) {
         int64_t difference = static_cast<int64_t>(steps) - static_cast<int64_t>(*theirs);
-        _bannerDifference->SetText(RunRecords::FormatDifference(difference));
+        _bannerDifference->SetText(RunRecords::ShownDifference(difference));
         _bannerDifference->color = difference <= 0 ? Ahead : Behind;
     } else {
         _bannerDifference->SetText("");
     }
+    _splitWaiting = true;
+    ShowWaitingSplit();
+}
+
+static bool CheckpointBannerShown() {
+    GUIManager* hud = GUIManager::Agent.Get();
+    return hud && hud->CheckpointGUI && hud->CheckpointGUI->activeInHierarchy();
+}
+
+// The split and the "Checkpoint!" banner stand in the same place: the split waits for it.
+void RecordsHud::ShowWaitingSplit() {
+    if (!_banner) return;
+    if (CheckpointBannerShown()) {
+        if (_banner->activeSelf()) _splitWaiting = true;
+        _banner->SetActive(false);
+        return;
+    }
+    if (!_splitWaiting) return;
+    _splitWaiting = false;
     _banner->SetActive(true);
     _bannerLeft = kBannerSeconds;
 }
@@ -199,6 +219,13 @@ std::string RecordsHud::bannerDifference() const { return _bannerDifference ? _b
 bool RecordsHud::bannerShown() const { return _banner && _banner->activeSelf(); }
 
 void RecordsHud::OnFrame() {
+    // A result popup takes the middle of the screen: the finish split has been seen by then.
+    if (ShownPopup() && _banner && (_banner->activeSelf() || _splitWaiting)) {
+        _banner->SetActive(false);
+        _splitWaiting = false;
+        _bannerLeft = 0.0f;
+    }
+    ShowWaitingSplit();
     if (_bannerLeft > 0.0f) {
         _bannerLeft -= engine::Time::unscaledDeltaTime();
         if (_bannerLeft <= 0.0f && _banner) _banner->SetActive(false);
@@ -219,7 +246,7 @@ void RecordsHud::FillUncountedVictory(int level) {
     if (_time) _time->SetText(kNoTime);
     if (_medal) _medal->SetText("");
     uint32_t best = RunRecords::BestTime(level);
-    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : kNoTime);
+    if (_best) _best->SetText(best ? RunRecords::ShownTime(best) : kNoTime);
     if (_newBest) _newBest->SetActive(false);
 }
 
@@ -230,14 +257,14 @@ void RecordsHud::FillVictory(const Replay& run) {
     bool newBest = !run.cheated && finish && finish->level == run.level && finish->steps == run.timeSteps &&
                    finish->newBest;
     Medal medal = run.cheated ? Medal::None : RunRecords::MedalFor(run.level, run.timeSteps);
-    if (_time) _time->SetText(RunRecords::FormatTime(run.timeSteps));
+    if (_time) _time->SetText(RunRecords::ShownTime(run.timeSteps));
     if (_medal) {
         const char* key = RunRecords::MedalKey(medal);
         _medal->SetText(key[0] ? Localisationw::Scripts::Localisation::GetString(key) : "");
         _medal->color = RunRecords::MedalColour(medal);
     }
     uint32_t best = RunRecords::BestTime(run.level);
-    if (_best) _best->SetText(best ? RunRecords::FormatTime(best) : kNoTime);
+    if (_best) _best->SetText(best ? RunRecords::ShownTime(best) : kNoTime);
     if (_newBest) _newBest->SetActive(newBest);
     ShowHudBest();  // a ride again without reloading the level races the new best
 }
@@ -264,6 +291,7 @@ void RecordsHud::WatchLastRun() {
     // The finish banner belongs to the ride, not to its replay.
     if (_banner) _banner->SetActive(false);
     _bannerLeft = 0.0f;
+    _splitWaiting = false;
     _theatre->Watch(*run, [this] {
         if (_hiddenPopup) _hiddenPopup->SetActive(true);
     });

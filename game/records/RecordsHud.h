@@ -1,7 +1,7 @@
 #pragma once
-// What the level scene shows of the records: the split banner at each checkpoint and at the
-// finish (the level time and the difference from the ghost's run there, ahead in green, behind
-// in red); on the riding HUD, beside the countdown, the level's best time (when it has one); on
+// What the level scene shows of the records: the split banner at each checkpoint (once the
+// "Checkpoint!" banner has faded) and at the finish (the level time and the difference from the
+// ghost's run there, ahead in green, behind in red; gone when a result popup shows); on the riding HUD, beside the countdown, the level's best time (when it has one); on
 // the victory popup the time with its medal, the best time and "New best!"; on both
 // result popups "Watch replay" and "Save replay". When the level scene opens to watch a saved
 // replay, it shows only that replay.
@@ -50,6 +50,7 @@ private:
     void FillUncountedVictory(int level);
     void StartWatchingSaved();
     void ShowHudBest();
+    void ShowWaitingSplit();
     engine::SceneObject* ShownPopup() const;
 
     engine::Ref<GameManager> _manager;
@@ -66,6 +67,8 @@ private:
     engine::Ref<engine::Text> _savedNotices[2];
     engine::Ref<engine::SceneObject> _hiddenPopup;
     float _bannerLeft = 0.0f;
+    // A split waiting for the "Checkpoint!" banner, which stands where it would, to fade.
+    bool _splitWaiting = false;
     bool _victoryFilled = false;
     bool _watchingSaved = false;
 };

@@ -279,7 +279,7 @@ void ReplayTheatre::EndExport(bool saved, const std::string& why) {
 void ReplayTheatre::Refresh() {
     if (!_replay) return;
     if (_progressBar) _progressBar->SetFillAmount(exportProgress());
-    if (_clock) _clock->SetText(RunRecords::FormatTime(static_cast<uint32_t>(_step)));
+    if (_clock) _clock->SetText(RunRecords::ShownTime(static_cast<uint32_t>(_step)));
     if (_speedLabel) {
         char text[16];
         float s = speed();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/PrefsStore.h"
 #include "game/level/LevelFile.h"
+#include "game/localisation/LocalNumbers.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/PrefsKeys.h"
 #include "game/records/ReplayLibrary.h"
@@ -128,6 +129,14 @@ std::string RunRecords::FormatDifference(int64_t steps) {
     std::snprintf(text, sizeof text, "%c%llu.%02llu", steps < 0 ? '-' : '+',
                   static_cast<unsigned long long>(hundredths / 100), static_cast<unsigned long long>(hundredths % 100));
     return text;
+}
+
+std::string RunRecords::ShownTime(uint32_t steps) {
+    return Localisationw::Scripts::LocalNumbers::Digits(FormatTime(steps));
+}
+
+std::string RunRecords::ShownDifference(int64_t steps) {
+    return Localisationw::Scripts::LocalNumbers::Digits(FormatDifference(steps));
 }
 
 bool RunRecords::GhostShown() {

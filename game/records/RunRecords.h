@@ -47,6 +47,9 @@ public:
     static std::string FormatTime(uint32_t steps);
     // A signed difference: "+1.24", "-0.36".
     static std::string FormatDifference(int64_t steps);
+    // The same as the player reads them: in the digits of the game's language, as the countdown.
+    static std::string ShownTime(uint32_t steps);
+    static std::string ShownDifference(int64_t steps);
 
     // The settings' ghost switch (on unless switched off).
     static bool GhostShown();
