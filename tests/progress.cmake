@@ -26,6 +26,8 @@ add_progress_scenario(records_finish_watch_save)
 add_progress_scenario(controls_screen_by_keys)
 add_progress_scenario(records_replays_screen)
 add_progress_scenario(records_cheated_run_no_best)
+add_progress_scenario(records_respawned_run_no_best)
+add_progress_scenario(records_replay_bar_by_keys)
 
 # A replay made into a clip: drawn by the renderer, so it runs in the window (label display).
 set(clip_data ${CMAKE_CURRENT_BINARY_DIR}/scenario-data/records_export_clip)

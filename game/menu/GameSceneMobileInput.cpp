@@ -7,12 +7,18 @@
 #include "game/settings/MainMenuSceneComponentContainer.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
+#include "game/records/ReplayTheatre.h"
 
 namespace game {
 
 void GameSceneMobileInput::OnClickBack() {
     GameManager* manager = GameManager::Agent.Get();
-    if (IsEnable({_controls})) {
+    ReplayTheatre* theatre = ReplayTheatre::Agent.Get();
+    if (theatre && theatre->watching()) {
+        // Back from a replay goes where its Close button goes: the popup it was opened from, or
+        // the main menu for a saved replay.
+        theatre->Close();
+    } else if (IsEnable({_controls})) {
         Disable({_controls});
     } else if (IsEnable({_settings})) {
         Disable({_settings});

@@ -1,6 +1,7 @@
 #pragma once
 // Back key in the level scene: pauses and resumes a running level, and leaves a finished one for
-// the garage (after a win with the next level already chosen).
+// the garage (after a win with the next level already chosen); while a replay plays it closes the
+// replay.
 #include "game/menu/BaseMobileInput.h"
 
 namespace game {

@@ -13,6 +13,8 @@ void MainSceneMobileInput::OnClickBack() {
     } else if (IsEnable({_garage, _missions})) {
         Disable({_garage, _missions});
         Enable({_mainMenu});
+    } else if (IsEnable({_deleteReplay})) {
+        Disable({_deleteReplay});
     } else if (IsEnable({_replays})) {
         Disable({_replays});
         Enable({_mainMenu});

@@ -18,6 +18,8 @@ public:
     WindowRef _controls;
     // Best times and replays: the Replays screen goes back to the main menu.
     WindowRef _replays;
+    // "Delete this replay?" over the Replays screen: back keeps the replay.
+    WindowRef _deleteReplay;
     // The rating dialog over the main menu: back closes it, as its Later button does.
     WindowRef _rate;
 };

@@ -83,11 +83,25 @@ void ReplayListPanel::Play(size_t row) {
         container->SceneLoader().Load(GameConstants::GameSceneKey);
 }
 
-void ReplayListPanel::Delete(size_t row) {
+void ReplayListPanel::AskDelete(size_t row) {
     row += _first;
-    if (row >= _entries.size()) return;
-    ReplayLibrary::Delete(_entries[row]);
+    if (row >= _entries.size() || !confirm) return;
+    _asked = _entries[row];
+    if (confirmCaption) confirmCaption->SetText(Caption(*_asked));
+    confirm->SetActive(true);
+}
+
+void ReplayListPanel::ConfirmDelete() {
+    if (confirm) confirm->SetActive(false);
+    if (!_asked) return;
+    ReplayLibrary::Delete(*_asked);
+    _asked.reset();
     Refresh();
+}
+
+void ReplayListPanel::KeepReplay() {
+    if (confirm) confirm->SetActive(false);
+    _asked.reset();
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@ json Playback() {
             {"playing", theatre->playing()},
             {"time", theatre->time()},
             {"speed", theatre->speed()},
+            {"cameraGap", theatre->cameraGap()},
             {"exporting", theatre->exporting()},
             {"exportProgress", theatre->exportProgress()},
             {"clipSaved", !theatre->lastClip().empty() && std::filesystem::exists(theatre->lastClip())}};

@@ -12,6 +12,7 @@
 #include "game/level/TimerController.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameConstants.h"
+#include "game/persistence/GameData.h"
 #include "game/records/GhostRider.h"
 #include "game/records/ReplayLibrary.h"
 #include "game/records/ReplayTheatre.h"
@@ -28,6 +29,8 @@ using namespace ui;
 
 constexpr glm::vec4 Ahead{0.35f, 0.9f, 0.4f, 1.0f};
 constexpr glm::vec4 Behind{1.0f, 0.38f, 0.32f, 1.0f};
+// A time that is not known or not counted.
+constexpr const char* kNoTime = "-:--.--";
 
 engine::Transform* PanelOf(engine::SceneObject* popup) {
     if (!popup) return nullptr;
@@ -65,7 +68,7 @@ RecordsHud& RecordsHud::Build(engine::Transform& canvas, GameManager& manager) {
     hud._manager.Reset(&manager);
 
     // The split banner, right under the HUD's "Checkpoint!" banner (which stands 300 above the
-    // centre and is 130 tall), so the two read as one and neither covers the other.
+    // centre and is 130 tall), so the two read as one at once and neither covers the other.
     auto& banner = Panel(canvas, "SplitBanner", Anchor::Centre, {0, 186}, {500, 84}, Colours::HudPlate);
     hud._banner.Reset(&banner.gameObject());
     hud._bannerTime.Reset(&ValueLabel(banner.transform(), "SplitTime", "0:00.00", Anchor::Centre, {-110, 0}, {250, 72}, 46));
@@ -73,6 +76,21 @@ RecordsHud& RecordsHud::Build(engine::Transform& canvas, GameManager& manager) {
         &ValueLabel(banner.transform(), "SplitDifference", "+0.00", Anchor::Centre, {130, 0}, {210, 72}, 46, Ahead));
     banner.raycastTarget = false;
     banner.gameObject().SetActive(false);
+
+    // The level's best on the riding HUD: a plate of its own left of the countdown's, the same
+    // height as the score's and the crashes'. Narrow enough to leave the score plate clear on a
+    // 4:3 screen.
+    if (manager.GameplayGUI) {
+        auto& plate = Panel(manager.GameplayGUI->transform(), "BestPlate", Anchor::Top, {-310, -86}, {170, 150},
+                            Colours::HudPlate);
+        plate.raycastTarget = false;
+        WordLabel(plate.transform(), "HudBestCaption", "BEST", Anchor::Centre, {0, 36}, {160, 60}, 34, Colours::Gold)
+            .raycastTarget = false;
+        hud._hudBest.Reset(&ValueLabel(plate.transform(), "HudBestTime", "", Anchor::Centre, {0, -24}, {160, 70}, 40));
+        hud._hudBest->raycastTarget = false;
+        hud._hudBestPlate.Reset(&plate.gameObject());
+        plate.gameObject().SetActive(false);
+    }
 
     // The victory popup: the time and its medal, the best and "New best!", under the title.
     if (engine::Transform* panel = PanelOf(manager.VictoryHUD.Get())) {
@@ -82,6 +100,7 @@ RecordsHud& RecordsHud::Build(engine::Transform& canvas, GameManager& manager) {
         hud._medal.Reset(medal);
         hud._best.Reset(&ResultRow(*panel, "BestTime", "BEST", newBest, "NewBest", "NEW BEST!"));
         hud._newBest.Reset(&newBest->gameObject());
+        newBest->gameObject().SetActive(false);
         PlaceAfter(*panel, hud._time->transform().parent()->gameObject(), "Title");
         PlaceAfter(*panel, hud._best->transform().parent()->gameObject(), "RunTimeRow");
     }
@@ -117,6 +136,7 @@ void RecordsHud::OnDestroy() {
 }
 
 void RecordsHud::OnStart() {
+    ShowHudBest();
     if (ReplayTheatre::Pending()) {
         StartWatchingSaved();
         return;
@@ -140,6 +160,12 @@ void RecordsHud::StartWatchingSaved() {
             if (ManagersContainer* container = ManagersContainer::Instance())
                 container->SceneLoader().Load(GameConstants::MainMenuSceneKey);
         });
+}
+
+void RecordsHud::ShowHudBest() {
+    uint32_t best = RunRecords::BestTime(GameData::CurrentLevel);
+    if (_hudBest) _hudBest->SetText(best ? RunRecords::ShownTime(best) : "");
+    if (_hudBestPlate) _hudBestPlate->SetActive(best != 0);
 }
 
 void RecordsHud::ShowSplit(int checkpoint, uint32_t steps) {
@@ -174,19 +200,33 @@ std::string RecordsHud::bannerDifference() const { return _bannerDifference ? _b
 bool RecordsHud::bannerShown() const { return _banner && _banner->activeSelf(); }
 
 void RecordsHud::OnFrame() {
-    if (_bannerLeft > 0.0f) {
-        _bannerLeft -= engine::Time::unscaledDeltaTime();
-        if (_bannerLeft <= 0.0f && _banner) _banner->SetActive(false);
-    }
-    // A result popup takes the screen: the finish split has had its moment and would cover it.
+    // A result popup takes the middle of the screen: the finish split has been seen by then.
     if (_banner && _banner->activeSelf() && ShownPopup()) {
         _banner->SetActive(false);
         _bannerLeft = 0.0f;
     }
+    if (_bannerLeft > 0.0f) {
+        _bannerLeft -= engine::Time::unscaledDeltaTime();
+        if (_bannerLeft <= 0.0f && _banner) _banner->SetActive(false);
+    }
     GameManager* manager = _manager.Get();
     RunRecorder* recorder = RunRecorder::Agent.Get();
-    if (!_victoryFilled && manager && manager->IsVicotory() && recorder && recorder->Finished())
+    if (_victoryFilled || !manager || !manager->IsVicotory() || !recorder) return;
+    if (recorder->Finished())
         FillVictory(recorder->Run());
+    else if (recorder->Ended())
+        FillUncountedVictory(recorder->Run().level);
+}
+
+// A finish after taking the respawn offer: the recording ended with the crash, so the run has no
+// time from the start. It counts no time, medal or best; the best shows as it stands.
+void RecordsHud::FillUncountedVictory(int level) {
+    _victoryFilled = true;
+    if (_time) _time->SetText(kNoTime);
+    if (_medal) _medal->SetText("");
+    uint32_t best = RunRecords::BestTime(level);
+    if (_best) _best->SetText(best ? RunRecords::ShownTime(best) : kNoTime);
+    if (_newBest) _newBest->SetActive(false);
 }
 
 void RecordsHud::FillVictory(const Replay& run) {
@@ -203,8 +243,9 @@ void RecordsHud::FillVictory(const Replay& run) {
         _medal->color = RunRecords::MedalColour(medal);
     }
     uint32_t best = RunRecords::BestTime(run.level);
-    if (_best) _best->SetText(best ? RunRecords::ShownTime(best) : "-:--.--");
+    if (_best) _best->SetText(best ? RunRecords::ShownTime(best) : kNoTime);
     if (_newBest) _newBest->SetActive(newBest);
+    ShowHudBest();  // a ride again without reloading the level races the new best
 }
 
 engine::SceneObject* RecordsHud::ShownPopup() const {
@@ -226,6 +267,9 @@ void RecordsHud::WatchLastRun() {
     if (!run || !_theatre) return;
     _hiddenPopup.Reset(ShownPopup());
     if (_hiddenPopup) _hiddenPopup->SetActive(false);
+    // The finish banner belongs to the ride, not to its replay.
+    if (_banner) _banner->SetActive(false);
+    _bannerLeft = 0.0f;
     _theatre->Watch(*run, [this] {
         if (_hiddenPopup) _hiddenPopup->SetActive(true);
     });

@@ -1,7 +1,8 @@
 #pragma once
-// What the level scene shows of the records: the split banner at each checkpoint and at the
-// finish (the level time and the difference from the ghost's run there, ahead in green, behind
-// in red); on the victory popup the time with its medal, the best time and "New best!"; on both
+// What the level scene shows of the records: the split banner at each checkpoint (once the
+// "Checkpoint!" banner has faded) and at the finish (the level time and the difference from the
+// ghost's run there, ahead in green, behind in red; gone when a result popup shows); on the riding HUD, beside the countdown, the level's best time (when it has one); on
+// the victory popup the time with its medal, the best time and "New best!"; on both
 // result popups "Watch replay" and "Save replay". When the level scene opens to watch a saved
 // replay, it shows only that replay.
 #include <string>
@@ -46,7 +47,9 @@ public:
 
 private:
     void FillVictory(const Replay& run);
+    void FillUncountedVictory(int level);
     void StartWatchingSaved();
+    void ShowHudBest();
     engine::SceneObject* ShownPopup() const;
 
     engine::Ref<GameManager> _manager;
@@ -58,6 +61,8 @@ private:
     engine::Ref<engine::Text> _medal;
     engine::Ref<engine::Text> _best;
     engine::Ref<engine::SceneObject> _newBest;
+    engine::Ref<engine::SceneObject> _hudBestPlate;
+    engine::Ref<engine::Text> _hudBest;
     engine::Ref<engine::Text> _savedNotices[2];
     engine::Ref<engine::SceneObject> _hiddenPopup;
     float _bannerLeft = 0.0f;

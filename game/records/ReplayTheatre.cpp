@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoEncoder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/hud/UiKit.h"
@@ -82,6 +83,8 @@ void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     _progressBar.Reset(&fill);
     _progress.Reset(&progress.gameObject());
     _progress->SetActive(false);
+    // Keys and the pad work the bar like a popup, starting on play/pause.
+    bar.AddComponent<engine::FocusScope>().startFocus.emplace_back(&play);
     bar.SetActive(false);
 }
 
@@ -94,14 +97,15 @@ void ReplayTheatre::Watch(const Replay& replay, std::function<void()> onClose) {
     _paused = false;
     _look.Reset(&GhostRider::BuildLook(replay.vehicle, 1.0f));
     ShowRealBike(false);
+    if (!_cameraAnchor) _cameraAnchor.Reset(&engine::SceneObject::Create("ReplayCameraAnchor"));
     // The riding view, whatever view the run ended in (a fall looks down from above).
     if (SmoothFollow* camera = SmoothFollow::Agent.Get()) {
         _cameraBefore = {camera->distance, camera->height};
         camera->distance = 7.0f;
         camera->height = 2.0f;
-        if (!_cameraAnchor) _cameraAnchor.Reset(&engine::SceneObject::Create("ReplayCameraAnchor"));
-        camera->SetTarget(&_cameraAnchor->transform());
     }
+    // The camera starts on the replayed bike, not where the run ended or the last replay stopped.
+    PlaceAndFollow(true);
     if (_bar) _bar->SetActive(true);
     // What to know about what is shown: recorded with other physics, or changed by a cheat.
     const char* notice = replay.physicsVersion != kPhysicsVersion ? "OTHER PHYSICS" : replay.cheated ? "CHEATS USED" : "";
@@ -139,6 +143,13 @@ void ReplayTheatre::ShowRealBike(bool shown) {
         if (shown && bike->body)
             if (SmoothFollow* camera = SmoothFollow::Agent.Get()) camera->SetTarget(&bike->body->transform());
     }
+}
+
+float ReplayTheatre::cameraGap() const {
+    SmoothFollow* camera = SmoothFollow::Agent.Get();
+    if (!_replay || !_cameraAnchor || !camera) return 0.0f;
+    glm::vec3 rest = _cameraAnchor->transform().position() + glm::vec3(0.0f, camera->height, -camera->distance);
+    return glm::length(camera->transform().position() - rest);
 }
 
 float ReplayTheatre::time() const { return _replay ? _step * engine::Time::fixedDeltaTime : 0.0f; }
@@ -183,9 +194,23 @@ void ReplayTheatre::OnFrame() {
             _paused = true;  // stays on its last moment; play starts it again
         }
     }
-    glm::vec3 frame = GhostRider::Place(*_look, *_replay, _step);
-    if (_cameraAnchor) _cameraAnchor->transform().SetPosition(frame);
+    PlaceAndFollow(false);
     Refresh();
+}
+
+void ReplayTheatre::PlaceAndFollow(bool cut) {
+    glm::vec3 frame = GhostRider::Place(*_look, *_replay, _step);
+    if (!_cameraAnchor) return;
+    _cameraAnchor->transform().SetPosition(frame);
+    SmoothFollow* camera = SmoothFollow::Agent.Get();
+    if (!camera) return;
+    // The real bike, left to itself after its run, may still fall off the track's end and point
+    // the camera at its rider: the replay keeps the camera.
+    if (camera->target() != &_cameraAnchor->transform()) {
+        camera->SetTarget(&_cameraAnchor->transform());
+        cut = true;
+    }
+    if (cut) camera->Snap();
 }
 
 float ReplayTheatre::exportProgress() const {

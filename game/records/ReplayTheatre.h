@@ -48,6 +48,8 @@ public:
     bool watching() const { return _replay.has_value(); }
     float time() const;  // seconds into the replay
     float speed() const { return kSpeeds[_speedIndex]; }
+    // How far the camera is from where it rests behind and above the replayed bike (metres).
+    float cameraGap() const;
     void SetSpeed(float speed);
     void SetPaused(bool paused);
     void Seek(float seconds);
@@ -66,6 +68,8 @@ public:
 
 private:
     void ShowRealBike(bool shown);
+    // Puts the replayed bike at the current step and keeps the camera on it (`cut`: no damping).
+    void PlaceAndFollow(bool cut);
     void Refresh();
     void ExportFrame(const engine::ImageData& picture);
     void EndExport(bool saved, const std::string& why);

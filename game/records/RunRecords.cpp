@@ -131,7 +131,9 @@ std::string RunRecords::FormatDifference(int64_t steps) {
     return text;
 }
 
-std::string RunRecords::ShownTime(uint32_t steps) { return Localisationw::Scripts::LocalNumbers::Digits(FormatTime(steps)); }
+std::string RunRecords::ShownTime(uint32_t steps) {
+    return Localisationw::Scripts::LocalNumbers::Digits(FormatTime(steps));
+}
 
 std::string RunRecords::ShownDifference(int64_t steps) {
     return Localisationw::Scripts::LocalNumbers::Digits(FormatDifference(steps));

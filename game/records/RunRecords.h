@@ -47,7 +47,7 @@ public:
     static std::string FormatTime(uint32_t steps);
     // A signed difference: "+1.24", "-0.36".
     static std::string FormatDifference(int64_t steps);
-    // The same in the digits of the player's language, for every screen the player reads.
+    // The same as the player reads them: in the digits of the game's language, as the countdown.
     static std::string ShownTime(uint32_t steps);
     static std::string ShownDifference(int64_t steps);
 

@@ -80,9 +80,15 @@ float SmoothFollow::DeltaAngle(float current, float wanted) {
 }
 
 void SmoothFollow::OnLateFrame() {
+    float dt = engine::Time::deltaTime();
+    Follow(std::clamp(rotationDamping * dt, 0.0f, 1.0f), std::clamp(heightDamping * dt, 0.0f, 1.0f));
+}
+
+void SmoothFollow::Snap() { Follow(1.0f, 1.0f); }
+
+void SmoothFollow::Follow(float headingBlend, float heightBlend) {
     engine::Transform* followed = target();
     if (!followed) return;
-    float dt = engine::Time::deltaTime();
     engine::Transform& cam = transform();
     // Follow the bike where it is drawn (between physics steps), not where the last step left it.
     const engine::RenderPose drawn = engine::RenderPoses::DrawPose(*followed);
@@ -92,8 +98,8 @@ void SmoothFollow::OnLateFrame() {
     float heading = cam.eulerAngles().y;
     float currentHeight = cam.position().y;
 
-    heading += DeltaAngle(heading, wantedHeading) * std::clamp(rotationDamping * dt, 0.0f, 1.0f);
-    currentHeight += (wantedHeight - currentHeight) * std::clamp(heightDamping * dt, 0.0f, 1.0f);
+    heading += DeltaAngle(heading, wantedHeading) * headingBlend;
+    currentHeight += (wantedHeight - currentHeight) * heightBlend;
 
     glm::quat turn = engine::Transform::EulerToQuat({0.0f, heading, 0.0f});
     glm::vec3 position = drawn.position - (turn * glm::vec3(0.0f, 0.0f, 1.0f)) * distance;

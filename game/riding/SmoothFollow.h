@@ -16,6 +16,8 @@ public:
     float rotationDamping = 3.0f;
 
     void SetTarget(engine::Transform* target);
+    // A cut: straight to the resting place behind and above the target, without damping.
+    void Snap();
     engine::Transform* target() const;
     void DeathCameraSetup();
     void ResetDeathCameraSetup();
@@ -32,6 +34,8 @@ public:
 
 private:
     void ApplyCheatOffset();
+    // Moves towards the resting place: `blend` of the way in height and heading (1 = all of it).
+    void Follow(float headingBlend, float heightBlend);
 
     engine::Ref<engine::SceneObject> _targetObject;
     engine::Transform* _target = nullptr;

@@ -67,6 +67,7 @@ void BuildMainMenuScene(engine::Scene&) {
     RateDialog rate = BuildRateDialog(root);
     ControlsScreen controls = BuildControlsScreen(root);
     ReplaysScreen replays = BuildReplaysScreen(root);
+    ReplayDeleteDialog deleteReplay = BuildReplayDeleteDialog(root);
     menu.shareAction->CopiedNotice = &BuildShareNotice(root);
 
     menu.menu->MainMenuGUI = menu.panel;
@@ -93,6 +94,12 @@ void BuildMainMenuScene(engine::Scene&) {
     WireMenuFocus({menu, levels, garage, settings, exit, rate});
     auto& replaysFocus = replays.panel->AddComponent<engine::FocusScope>();
     replaysFocus.startFocus = {replays.list->rows.front().play, replays.list->rows.front().remove, replays.back};
+    // Deleting asks first; keeping is the safe choice and holds the focus.
+    replays.list->confirm = deleteReplay.window;
+    replays.list->confirmCaption = deleteReplay.caption;
+    deleteReplay.remove->onClick.Subscribe(engine::WhileLive(*replays.list, [](ReplayListPanel& l) { l.ConfirmDelete(); }));
+    deleteReplay.keep->onClick.Subscribe(engine::WhileLive(*replays.list, [](ReplayListPanel& l) { l.KeepReplay(); }));
+    deleteReplay.window->AddComponent<engine::FocusScope>().startFocus = {deleteReplay.keep};
     // Menus read right to left in Arabic.
     canvas.AddComponent<Localisationw::Scripts::MirrorForLanguage>();
     audio._settings = settings.controller;
@@ -110,6 +117,7 @@ void BuildMainMenuScene(engine::Scene&) {
     back._exit = exit.window;
     back._missions = levels.panel;
     back._replays = replays.panel;
+    back._deleteReplay = deleteReplay.window;
     back._controls = controls.panel;
     back._rate = rate.window;
 
@@ -119,6 +127,7 @@ void BuildMainMenuScene(engine::Scene&) {
     settings.panel->SetActive(false);
     controls.panel->SetActive(false);
     replays.panel->SetActive(false);
+    deleteReplay.window->SetActive(false);
     exit.window->SetActive(false);
     rate.window->SetActive(false);
     stage.SetActive(false);

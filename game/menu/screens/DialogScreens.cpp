@@ -25,6 +25,26 @@ ExitDialog BuildExitDialog(engine::Transform& canvas) {
     return dialog;
 }
 
+ReplayDeleteDialog BuildReplayDeleteDialog(engine::Transform& canvas) {
+    using namespace look;
+    ReplayDeleteDialog dialog;
+    auto& window = Stretched(canvas, "ReplayDeleteGUI");
+    dialog.window = &window;
+    Blocker(window.transform(), "Shade");
+    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 600.0f}});
+    Words(card.transform(), "Title", "DELETE REPLAY", {{0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 90.0f}}, 64.0f, Ember, true);
+    // As its row on the list shows it, at the same size.
+    dialog.caption = &ManualWords(card.transform(), "DeleteReplayCaption", {{0.5f, 0.5f}, {0.0f, 100.0f}, {900.0f, 70.0f}},
+                                  34.0f, Gold);
+    auto& question = Words(card.transform(), "Question", "DELETE THIS REPLAY? THIS CANNOT BE UNDONE.",
+                           {{0.5f, 0.5f}, {0.0f, -30.0f}, {900.0f, 150.0f}}, 40.0f, White);
+    question.SetWrap(true);
+    dialog.remove = &TextButton(card.transform(), "ConfirmDeleteReplay", "DELETE",
+                                {{0.5f, 0.0f}, {-200.0f, 90.0f}, {320.0f, 104.0f}}, Ember);
+    dialog.keep = &TextButton(card.transform(), "KeepReplay", "KEEP", {{0.5f, 0.0f}, {200.0f, 90.0f}, {320.0f, 104.0f}}, Go);
+    return dialog;
+}
+
 RateDialog BuildRateDialog(engine::Transform& canvas) {
     using namespace look;
     RateDialog dialog;

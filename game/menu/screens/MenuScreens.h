@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class RTLText;
 class Text;
 }
 
@@ -75,6 +76,15 @@ struct ReplaysScreen {
     engine::Button* back = nullptr;
 };
 ReplaysScreen BuildReplaysScreen(engine::Transform& canvas);
+
+// "Delete this replay?" over the Replays screen, naming the replay; keeping it is the safe choice.
+struct ReplayDeleteDialog {
+    engine::SceneObject* window = nullptr;
+    engine::Button* remove = nullptr;
+    engine::Button* keep = nullptr;
+    engine::RTLText* caption = nullptr;   // the replay's level, time and date
+};
+ReplayDeleteDialog BuildReplayDeleteDialog(engine::Transform& canvas);
 
 struct ExitDialog {
     engine::SceneObject* window = nullptr;

@@ -32,7 +32,7 @@ ReplaysScreen BuildReplaysScreen(engine::Transform& canvas) {
                                   {{0.5f, 0.5f}, {615.0f, 0.0f}, {210.0f, 80.0f}}, Muted, 34.0f);
         size_t index = static_cast<size_t>(i);
         play.onClick.Subscribe(engine::WhileLive(list, [index](ReplayListPanel& l) { l.Play(index); }));
-        remove.onClick.Subscribe(engine::WhileLive(list, [index](ReplayListPanel& l) { l.Delete(index); }));
+        remove.onClick.Subscribe(engine::WhileLive(list, [index](ReplayListPanel& l) { l.AskDelete(index); }));
         slot.play.Reset(&play);
         slot.remove.Reset(&remove);
         list.rows.push_back(slot);

@@ -22,6 +22,7 @@
 #include "game/level/GameManager.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
+#include "game/records/RunRecords.h"
 
 namespace game {
 namespace {
@@ -180,6 +181,7 @@ TEST_P(LayoutFitTest, MenuScreensFitTheirWords) {
 
 TEST_P(LayoutFitTest, LevelScreensAndPopupsFitTheirWords) {
     GameData::CurrentLevel = 3;
+    RunRecords::NoteFinish(3, 29999);   // a best time on the HUD, as wide as they come: 9:59.98
     engine::SceneManager::LoadScene("Game");
     engine::Runtime::Get().StepFrame(1.0f / 60.0f);
     GameManager* manager = GameManager::Agent.Get();
