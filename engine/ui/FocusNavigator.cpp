@@ -48,7 +48,9 @@ bool AnyKeyHeld(std::initializer_list<KeyCode> keys) {
     return std::any_of(keys.begin(), keys.end(), [](KeyCode k) { return Input::GetKey(k); });
 }
 
-Ref<Selectable> Override(const Selectable& s, FocusDirection direction) {
+Ref<Selectable> Override(const Selectable& s, FocusDirection direction, bool mirrored) {
+    if (mirrored && direction == FocusDirection::Left) direction = FocusDirection::Right;
+    else if (mirrored && direction == FocusDirection::Right) direction = FocusDirection::Left;
     switch (direction) {
         case FocusDirection::Up: return s.navigateUp;
         case FocusDirection::Down: return s.navigateDown;
@@ -224,7 +226,7 @@ bool FocusNavigator::Move(FocusDirection direction) {
     if (NudgeSlider(direction)) return true;
     Selectable* from = _focus.Get();
     if (!from) return Focus(StartOf(*scope));
-    if (Ref<Selectable> chosen = Override(*from, direction); chosen && Focus(chosen.Get())) return true;
+    if (Ref<Selectable> chosen = Override(*from, direction, _rightToLeft); chosen && Focus(chosen.Get())) return true;
     std::vector<Selectable*> candidates = Candidates();
     std::erase(candidates, from);
     std::vector<CanvasRect> rects;

@@ -16,7 +16,9 @@ public:
     SpriteRef pressedSprite;    // optional sprite swaps for an Image target
     SpriteRef disabledSprite;
     // Neighbours for the keyboard and the gamepad where the layout alone would mislead; unset
-    // ones are found from where things are on screen.
+    // ones (and ones that cannot take the focus now) are found from where things are on screen.
+    // Left and right are the sides of the left-to-right layout: while the layout is mirrored
+    // (FocusNavigator::SetRightToLeft) they swap with it.
     Ref<Selectable> navigateUp, navigateDown, navigateLeft, navigateRight;
 
     bool interactable() const { return _interactable; }

@@ -5,6 +5,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
 #include "game/localisation/MirrorForLanguage.h"
+#include "game/menu/FreeDailyRewardsManager.h"
 #include "game/menu/GarageController.h"
 #include "game/persistence/GameConstants.h"
 #include "game/persistence/GameData.h"
@@ -59,6 +60,21 @@ void WireGarage(const GarageScreen& screen) {
     };
 }
 
+// The menu's bottom band reads as one row: Exit in its corner, Replays in the middle and the
+// daily reward's Claim in the other corner. By the layout alone Exit sits too far out to be
+// anyone's neighbour but Settings' left, and Replays' sides lead back up into the row above.
+void WireMainMenu(const MainMenuScreen& menu) {
+    engine::Button* claim = menu.dailyReward ? menu.dailyReward->DailyRewardBtn.Get() : nullptr;
+    menu.exit->navigateRight = menu.replays;
+    menu.replays->navigateLeft = menu.exit;
+    menu.settings->navigateDown = menu.exit;
+    if (!claim) return;
+    // While the reward waits for tomorrow, Claim is covered and these fall back to the layout.
+    menu.replays->navigateRight = claim;
+    claim->navigateLeft = menu.replays;
+    menu.share->navigateDown = claim;
+}
+
 }  // namespace
 
 int FurthestUnlockedLevel() {
@@ -70,6 +86,7 @@ int FurthestUnlockedLevel() {
 
 void WireMenuFocus(const MenuPanels& panels) {
     ScopeOn(*panels.menu.panel).startFocus = {panels.menu.play};
+    WireMainMenu(panels.menu);
 
     auto& levels = ScopeOn(*panels.levels.panel);
     std::vector<engine::Ref<engine::Button>> cards(panels.levels.levels.begin(), panels.levels.levels.end());

@@ -191,6 +191,40 @@ TEST_F(FocusNavigationTest, ExplicitNeighboursOverrideTheLayout) {
     EXPECT_EQ(Focused(), "Exit");
 }
 
+TEST_F(FocusNavigationTest, SideNeighboursFollowAMirroredLayout) {
+    // Written for the left-to-right menu: Exit's right neighbour is Rate (past Settings).
+    auto wire = [](FocusScope& scope) {
+        auto button = [&](const char* name) { return scope.transform().Find(name)->gameObject().GetComponent<Button>(); };
+        button("Exit")->navigateRight = button("Rate");
+        button("Rate")->navigateLeft = button("Exit");
+    };
+    struct Side {
+        bool mirrored;
+        std::vector<Key> keys;
+        const char* focused;
+    };
+    const Side cases[] = {
+        {false, {Down, Left}, "Exit"},                     // from Rate, left is the corner
+        {false, {Down, Left, Right}, "Rate"},
+        {true, {Down, Right}, "Exit"},                     // mirrored: the corner is on the right
+        {true, {Down, Right, Left}, "Rate"},
+        {true, {Down, Left}, "Share"},                     // and left is the layout's own way again
+    };
+    for (const Side& c : cases) {
+        SCOPED_TRACE(c.mirrored ? "mirrored" : "left to right");
+        ResetUI();
+        Input::Reset();
+        canvas = &MakeCanvas();
+        FocusNavigator::Get().SetRightToLeft(c.mirrored);
+        FocusScope& scope = Panel("Menu", c.mirrored ? Mirrored(kMenu) : kMenu, "Play");
+        wire(scope);
+        Step();
+        for (Key k : c.keys) Send(k);
+        EXPECT_EQ(Focused(), c.focused);
+    }
+    FocusNavigator::Get().SetRightToLeft(false);
+}
+
 TEST_F(FocusNavigationTest, LeftAndRightChangeAFocusedSlider) {
     SceneObject& panel = MakeBox("Settings", canvas->transform(), {960, 540}, {1920, 1080});
     panel.AddComponent<FocusScope>();
