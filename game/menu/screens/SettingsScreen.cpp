@@ -29,16 +29,16 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
     // and the stored volumes apply before the panel is first opened.
     auto& settings = controllerHolder.AddComponent<SettingsController>();
     screen.controller = &settings;
-    Words(card.transform(), "MusicCaption", "MUSIC", {{0.5f, 0.5f}, {-250.0f, 190.0f}, {400.0f, 60.0f}}, 42.0f);
-    settings.MusicSlider = &VolumeSlider(card.transform(), "MusicSlider", {180.0f, 190.0f});
-    Words(card.transform(), "EffectsCaption", "SOUND EFFECTS", {{0.5f, 0.5f}, {-250.0f, 80.0f}, {400.0f, 60.0f}}, 42.0f);
-    settings.SundEffecsSlider = &VolumeSlider(card.transform(), "SoundEffectsSlider", {180.0f, 80.0f});
+    Words(card.transform(), "MusicCaption", "MUSIC", {{0.5f, 0.5f}, {-250.0f, 240.0f}, {400.0f, 60.0f}}, 42.0f);
+    settings.MusicSlider = &VolumeSlider(card.transform(), "MusicSlider", {180.0f, 240.0f});
+    Words(card.transform(), "EffectsCaption", "SOUND EFFECTS", {{0.5f, 0.5f}, {-250.0f, 135.0f}, {400.0f, 60.0f}}, 42.0f);
+    settings.SundEffecsSlider = &VolumeSlider(card.transform(), "SoundEffectsSlider", {180.0f, 135.0f});
 
-    Words(card.transform(), "ControlsCaption", "CONTROLS", {{0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 60.0f}}, 42.0f);
+    Words(card.transform(), "ControlsCaption", "CONTROLS", {{0.5f, 0.5f}, {0.0f, 30.0f}, {600.0f, 60.0f}}, 42.0f);
     // Buttons, tilt, and hybrid (tilt steers, the buttons drive, either leans).
     const char* modes[] = {"BUTTONS", "TILT", "HYBRID"};
     for (int mode = 0; mode < 3; ++mode) {
-        const glm::vec2 at{(mode - 1) * 310.0f, -140.0f};
+        const glm::vec2 at{(mode - 1) * 310.0f, -75.0f};
         auto& chosen = TextButton(card.transform(), std::string(modes[mode]) + "Selected", modes[mode],
                                   {{0.5f, 0.5f}, at, {290.0f, 110.0f}}, Go);
         auto& other = TextButton(card.transform(), std::string(modes[mode]) + "NotSelected", modes[mode],
@@ -47,12 +47,12 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
         settings.ControlsSelectedButtons.emplace_back(&chosen.gameObject());
         settings.ControlsNotSelectedButtons.emplace_back(&other.gameObject());
     }
-    // The ghost of the best run: on or off.
-    Words(card.transform(), "GhostCaption", "GHOST", {{0.5f, 0.5f}, {-250.0f, -262.0f}, {400.0f, 60.0f}}, 42.0f);
-    auto& ghostButton = TextButton(card.transform(), "GhostSwitch", "", {{0.5f, 0.5f}, {180.0f, -262.0f}, {260.0f, 80.0f}}, Sky);
+    // The ghost of the best run: on or off, a row like the volumes' with the same room around it.
+    Words(card.transform(), "GhostCaption", "GHOST", {{0.5f, 0.5f}, {-250.0f, -225.0f}, {400.0f, 60.0f}}, 42.0f);
+    auto& ghostButton = TextButton(card.transform(), "GhostSwitch", "", {{0.5f, 0.5f}, {180.0f, -225.0f}, {300.0f, 90.0f}}, Sky);
     auto& ghost = ghostButton.gameObject().AddComponent<GhostSwitch>();
     ghost.button.Reset(&ghostButton);
-    ghost.label.Reset(&Plain(ghostButton.transform(), "State", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 76.0f}}, 40.0f));
+    ghost.label.Reset(&Plain(ghostButton.transform(), "State", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 84.0f}}, 42.0f));
     screen.close = &TextButton(card.transform(), "Close", "CLOSE", {{0.5f, 0.0f}, {-190.0f, 50.0f}, {320.0f, 104.0f}}, Sky);
     // Keys, pad buttons and the tilt calibration live one screen further.
     screen.controls =

@@ -179,6 +179,56 @@ TEST_P(LayoutFitTest, MenuScreensFitTheirWords) {
     });
 }
 
+// The settings card's rows, top to bottom, each keep the room the volume rows have between them
+// (a caption standing over its own row of buttons sits closer), and the ghost switch is a button
+// of the card's size.
+TEST_P(LayoutFitTest, SettingsRowsKeepTheirRoom) {
+    engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    engine::SceneObject* root = CanvasRoot();
+    ASSERT_TRUE(root);
+    engine::Transform* card = root->transform().Find("SettingsGUI");
+    ASSERT_TRUE(card);
+    card->gameObject().SetActive(true);
+    card = card->Find("Card");
+    ASSERT_TRUE(card);
+    engine::UIScreen::SetDrawableSize({1920, 1080});
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    struct Row {
+        std::vector<const char*> widgets;
+        float roomAbove;   // from the row above
+    };
+    const std::vector<Row> rows = {
+        {{"Title"}, 0.0f},
+        {{"MusicCaption", "MusicSlider"}, 40.0f},
+        {{"EffectsCaption", "SoundEffectsSlider"}, 40.0f},
+        {{"ControlsCaption"}, 40.0f},
+        {{"BUTTONSSelected", "TILTNotSelected", "HYBRIDNotSelected"}, 15.0f},
+        {{"GhostCaption", "GhostSwitch"}, 40.0f},
+        {{"Close", "KeysAndTilt"}, 40.0f},
+    };
+    auto rectOf = [&](const char* name) {
+        engine::Transform* t = card->Find(name);
+        EXPECT_TRUE(t) << name;
+        return t ? t->gameObject().GetComponent<engine::RectTransform>()->WorldRect() : engine::CanvasRect{};
+    };
+    const engine::CanvasRect cardRect = card->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    float above = cardRect.max.y;
+    for (const Row& row : rows) {
+        float top = -1e9f, bottom = 1e9f;
+        for (const char* name : row.widgets) {
+            const engine::CanvasRect r = rectOf(name);
+            top = std::max(top, r.max.y);
+            bottom = std::min(bottom, r.min.y);
+        }
+        EXPECT_GE(above - top, row.roomAbove) << Language() << ": " << row.widgets.front() << " is squeezed under the row above";
+        above = bottom;
+    }
+    EXPECT_GE(above - cardRect.min.y, 0.0f) << "the last row leaves the card";
+    const float buttonHeight = rectOf("Close").size().y;
+    EXPECT_GE(rectOf("GhostSwitch").size().y, 0.85f * buttonHeight);
+}
+
 TEST_P(LayoutFitTest, LevelScreensAndPopupsFitTheirWords) {
     GameData::CurrentLevel = 3;
     RunRecords::NoteFinish(3, 29999);   // a best time on the HUD, as wide as they come: 9:59.98
