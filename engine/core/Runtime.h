@@ -25,7 +25,8 @@ enum class FramePhase {
     UIDispatch,          // this frame's pointer events reach the UI
     EndOfFrameRoutines,  // routines waiting for the end of the frame resume
     Destruction,         // delayed destroys fall due; every marked object and component goes
-    SceneLoad,           // a pending scene load replaces the scene
+    SceneLoad,           // a pending scene load replaces the scene, and the new scene's components
+                         // start (OnStart) so the frame draws them started
     Render,
     Audio,
 };
@@ -187,6 +188,7 @@ private:
 
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
+    long _scenesReplaced = 0;               // scene replacements so far
     std::vector<Component*> _components;     // every component, in execution order
     std::vector<Component*> _added;          // attached since the last merge
     std::vector<Component*> _toStart;

@@ -181,6 +181,7 @@ void Runtime::ReplaceScenes(int buildIndex) {
     BeginBuild();
     if (entry->build) entry->build(*_active);
     EndBuild();
+    ++_scenesReplaced;
     --_busy;
 }
 

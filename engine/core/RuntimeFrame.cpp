@@ -81,12 +81,20 @@ void Runtime::RunDestruction() {
 }
 
 void Runtime::RunSceneLoad() {
+    const long replacedBefore = _scenesReplaced;
     // The load runs as it would between frames: the frame's own guard is lifted for it.
     --_busy;
     LoadPendingScene();
     // Whatever the new scene's builders destroyed goes before it is drawn.
     FlushDestructions();
     ++_busy;
+    if (_scenesReplaced == replacedBefore) return;
+    // This frame draws the new scene, so its components start first: a scene drawn before they
+    // start shows its raw build (keys for words, every alternative of a panel at once). Their
+    // first physics step and first frame come with the next frame.
+    MergeAdded();
+    RunStarts();
+    FlushDestructions();
 }
 
 }  // namespace engine

@@ -136,6 +136,29 @@ TEST_F(FrameOrder, RenderingSeesTheFramesEndOfFrameRoutinesDestroysAndSceneLoad)
     EXPECT_FALSE(seen[1].delayedLive) << "a delayed destroy that fell due is gone before drawing";
 }
 
+TEST_F(FrameOrder, ASceneLoadedInAFrameIsDrawnWithItsComponentsStarted) {
+    SceneManager::SetBuildList({{"Next", [this](Scene&) {
+                                     journal.Add("scene.build");
+                                     SceneObject::Create("n").AddComponent<Probe>(journal, "n");
+                                 }}});
+    auto& holder = SceneObject::Create("holder");
+    DontDestroyOnLoad(holder);
+    auto& asker = holder.AddComponent<Asker>(journal, "p");
+    Frame();
+    asker.loadScene = true;
+    journal.lines.clear();
+    Frame(0.02f);
+    // Started before the picture, but its first physics step and frame wait for the next frame.
+    EXPECT_LT(journal.IndexOf("scene.build"), journal.IndexOf("n.start"));
+    EXPECT_LT(journal.IndexOf("n.start"), journal.IndexOf("system.render"));
+    EXPECT_EQ(journal.IndexOf("n.frame"), -1);
+    EXPECT_EQ(journal.IndexOf("n.physics"), -1);
+    journal.lines.clear();
+    Frame(0.02f);
+    EXPECT_EQ(journal.IndexOf("n.start"), -1) << "started once";
+    EXPECT_LT(journal.IndexOf("n.physics"), journal.IndexOf("n.frame"));
+}
+
 TEST_F(FrameOrder, DestroysAndLoadsAskedForBetweenFramesWaitForTheFrameEndOrAFlush) {
     auto& o = SceneObject::Create("o");
     o.AddComponent<Probe>(journal, "o");
