@@ -46,14 +46,14 @@ FreeDailyRewardsManager& BuildDailyReward(engine::Transform& panel) {
     return reward;
 }
 
-// In the top-left corner, clear of the title and of the coin badge at every aspect ratio; a tap
-// closes it.
+// In the top-left corner, clear of the title, of the coin badge and of the top middle (where a
+// developer build has its cheat panel's button) at every aspect ratio; a tap closes it.
 void BuildSaveProblemNotice(engine::Transform& panel) {
     using namespace look;
-    auto& notice = Panel(panel, "SaveProblem", {{0.0f, 1.0f}, {40.0f, -20.0f}, {820.0f, 136.0f}}, {0.45f, 0.12f, 0.1f, 0.95f});
+    auto& notice = Panel(panel, "SaveProblem", {{0.0f, 1.0f}, {40.0f, -16.0f}, {540.0f, 146.0f}}, {0.45f, 0.12f, 0.1f, 0.95f});
     auto& holder = panel.gameObject().AddComponent<SaveProblemNotice>();
     holder.Notice = &notice;
-    const Place text{{0.5f, 0.5f}, {0.0f, 0.0f}, {780.0f, 120.0f}};
+    const Place text{{0.5f, 0.5f}, {0.0f, 0.0f}, {510.0f, 134.0f}};
     auto message = [&](const char* name, const char* key) -> engine::SceneObject* {
         auto& words = Words(notice.transform(), name, key, text, 28.0f, White);
         words.SetWrap(true);

@@ -176,6 +176,16 @@ TEST_P(LayoutFitTest, MenuScreensFitTheirWords) {
     GameData::SetTotalCoins(1234567890);   // the widest coin badge: ten digits
     CheckEachScreen("MainMenu", {"Coins"}, [&](const std::string& name, engine::SceneObject& screen) {
         CheckAtEveryShape(Language() + " " + name);
+        engine::Transform* notice = screen.transform().Find("SaveProblem");
+        if (!notice) return;
+        // The notice of a save problem over the menu, with each of its messages.
+        const char* messages[] = {"DiskFull", "ReadOnly", "CannotSave"};
+        for (const char* shown : messages) {
+            notice->gameObject().SetActive(true);
+            for (const char* message : messages) notice->Find(message)->gameObject().SetActive(message == shown);
+            CheckAtEveryShape(Language() + " " + name + " with the save notice " + shown);
+        }
+        notice->gameObject().SetActive(false);
     });
 }
 
