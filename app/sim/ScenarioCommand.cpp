@@ -83,6 +83,7 @@ int RunWindowed(sim::ScenarioRunner& runner, int width, int height, bool vsync) 
     int code = engine::AppLoop::Run(options);
     engine::Runtime::Get().RemoveSystem(&screenshots);
     if (code != 0) return code;
+    if (state == sim::ScenarioRunner::State::NeedFrame) state = runner.GameQuit();   // the window closed early
     return Finish(runner, state);
 }
 

@@ -1,5 +1,7 @@
 #include "sim/ScenarioRunner.h"
 
+#include "engine/platform/EventPump.h"
+
 #include "sim/ScenarioProgress.h"
 
 #include <cmath>
@@ -81,8 +83,14 @@ bool ScenarioRunner::Fail(const std::string& message) {
     return false;
 }
 
+ScenarioRunner::State ScenarioRunner::GameQuit() {
+    if (_error.empty()) Fail("the game quit before the script's end");
+    return State::Failed;
+}
+
 ScenarioRunner::State ScenarioRunner::Advance() {
     if (!_error.empty()) return State::Failed;
+    if (engine::EventPump::quitRequested()) return GameQuit();
     EnsureBot();
     if (_wait != Wait::None) {
         if (!Continue()) return _error.empty() ? State::NeedFrame : State::Failed;

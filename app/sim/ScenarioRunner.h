@@ -28,6 +28,9 @@ public:
     // Set when a screenshot step is waiting for the next frame's picture.
     const std::string& pendingScreenshot() const { return _pendingScreenshot; }
     void ScreenshotTaken(bool ok, const std::string& message);
+    // The game asked to quit (its exit dialog, the window closed) before the script's end: the
+    // steps left cannot run, so the run fails, naming the step it stopped in.
+    State GameQuit();
 
 private:
     // Starts `step`; returns false when the step failed (error set).
