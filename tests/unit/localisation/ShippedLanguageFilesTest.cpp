@@ -1,4 +1,5 @@
 // The language files the game ships: complete, consistent with each other, and loadable.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -65,6 +66,50 @@ TEST(ShippedLanguageFilesTest, EveryFileHoldsTheSameKeysAsEnglishWithTheSamePlac
             EXPECT_EQ(PlaceholdersOf(it->second), PlaceholdersOf(value)) << key;
         }
         for (auto& [key, value] : entries) EXPECT_TRUE(english.contains(key)) << language << " has extra key " << key;
+    }
+}
+
+// Letters, not bytes, so an Arabic letter counts once.
+std::u32string Letters(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t letter = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length && i + size_t(k) < utf8.size(); ++k) letter = (letter << 6) | (utf8[i + size_t(k)] & 0x3F);
+        out.push_back(letter);
+        i += size_t(length);
+    }
+    return out;
+}
+
+size_t EditDistance(const std::u32string& a, const std::u32string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The main menu's entries name the screens the player lands on: no two may read almost alike (one
+// or two letters apart), or a player cannot tell Settings from Replays at a glance.
+TEST(ShippedLanguageFilesTest, MainMenuEntriesReadApart) {
+    const char* const entries[] = {"PLAY", "SETTINGS", "RATE US", "SHARE", "REPLAYS", "EXIT"};
+    for (const char* language : kShipped) {
+        std::map<std::string, std::string> words = EntriesOf(language);
+        for (size_t i = 0; i < std::size(entries); ++i)
+            for (size_t j = i + 1; j < std::size(entries); ++j) {
+                const std::u32string a = Letters(words[entries[i]]), b = Letters(words[entries[j]]);
+                EXPECT_GT(EditDistance(a, b), 2u) << language << ": " << entries[i] << " \"" << words[entries[i]]
+                                                  << "\" and " << entries[j] << " \"" << words[entries[j]] << "\"";
+            }
     }
 }
 
