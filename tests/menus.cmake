@@ -22,3 +22,6 @@ set_tests_properties(scenario.gamepad_road PROPERTIES LABELS "scenario" TIMEOUT 
 # The garage by gamepad in a mirrored (Arabic) layout.
 add_test(NAME scenario.gamepad_garage_mirrored COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/gamepad_garage_mirrored.jsonl)
 set_tests_properties(scenario.gamepad_garage_mirrored PROPERTIES LABELS "scenario" ENVIRONMENT "LANGUAGE=ar" TIMEOUT 300)
+# The Controls screen by gamepad alone: a key slot it cannot fill gives way to a pad button.
+add_test(NAME scenario.controls_screen_by_pad COMMAND skarvelo-sim scenario ${MENU_SCENARIO_DIR}/controls_screen_by_pad.jsonl)
+set_tests_properties(scenario.controls_screen_by_pad PROPERTIES LABELS "scenario" TIMEOUT 300)

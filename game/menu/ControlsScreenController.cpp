@@ -174,6 +174,12 @@ void ControlsScreenController::OnFrame() {
         if (auto button = PadButtonPressedNow()) Captured(cell, int(InputBinding::Device::Pad), *button);
         return;
     }
+    // A pad player has no key to give: a pad button gives the key slot up, as Escape does (and,
+    // like Escape, does nothing else on this frame).
+    if (PadButtonPressedNow()) {
+        EndCapture();
+        return;
+    }
     if (auto key = KeyPressedNow(); key && !Reserved(*key)) Captured(cell, int(InputBinding::Device::Key), int(*key));
 }
 
