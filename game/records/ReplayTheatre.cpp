@@ -65,6 +65,9 @@ void ReplayTheatre::BuildBar(engine::Transform& canvas) {
     ValueLabel(faster.transform(), "Glyph", "+", Anchor::Centre, {0, 0}, {90, 90}, 56);
     faster.onClick.Subscribe([this] { SetSpeed(kSpeeds[std::min(_speedIndex + 1, kSpeeds.size() - 1)]); });
     _scrub.Reset(&Slider(row, "ReplayScrub", Anchor::Left, {800, 0}, {400, 36}));
+    // Left and right seek while it has the focus, so down leads back to the start of the bar
+    // (by the layout alone nothing would lead a pad from here to play/pause or the speeds).
+    _scrub->navigateDown = &play;
     _scrub->onValueChanged.Subscribe([this](float value) {
         if (!_settingScrub && _replay) Seek(value * Replay::Seconds(static_cast<uint32_t>(_replay->stepCount())));
     });

@@ -117,7 +117,7 @@ protected:
         engine::SceneObject* root = CanvasRoot();
         ASSERT_TRUE(root);
         std::vector<engine::SceneObject*> screens;
-        for (size_t i = 0; i < root->transform().childCount(); ++i)
+        for (int i = 0; i < root->transform().childCount(); ++i)
             screens.push_back(&root->transform().GetChild(i)->gameObject());
         auto isOverlay = [&](const engine::SceneObject* s) {
             return std::find(overlays.begin(), overlays.end(), s->name()) != overlays.end();
