@@ -21,8 +21,8 @@ void ReportFailure(const std::string& name, const std::string& why) {
     Log::Error("Audio: cannot load clip \"" + name + "\" (" + why + "); it will play as silence");
 }
 
-// Clips read from files, by path, with what the file was when it was read: a file that changed
-// is read again. Only good clips are kept; their backend copies are never shared.
+// Decoded clips read from files, by path, with what the file was when it was read: a file that
+// changed is read again. Only good clips are kept; their backend copies are never shared.
 struct DecodedFile {
     AudioClip::LoadType type;
     std::uintmax_t size;
@@ -121,7 +121,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, LoadType
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto clip = LoadFromMemory(std::move(bytes), name, type);
-    if (known && clip->valid()) {
+    // Streamed music keeps its whole file in memory and costs little to open again: not kept.
+    if (known && clip->valid() && !clip->streaming()) {
         std::lock_guard lock(DecodedFilesMutex());
         DecodedFiles()[path] = {type, size, written, std::make_shared<const AudioClip>(*clip)};
     }

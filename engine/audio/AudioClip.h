@@ -3,7 +3,8 @@
 // while it plays for long music loops. A file that is missing or cannot be decoded gives an empty
 // clip (length 0) and one log line naming it; playing an empty clip is silence.
 // A file is decoded once per process: loading it again, unchanged, gives a new clip that shares
-// the decoded samples (or the encoded bytes) with the first and has a backend copy of its own.
+// the decoded samples with the first and has a backend copy of its own (streamed clips are read
+// again).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -157,6 +157,11 @@ TEST_F(AudioClipTest, AFileIsDecodedOnceUntilItChanges) {
     EXPECT_EQ(replaced->frames(), AudioClip::LoadFile(audio_test::GeneratedAudio("win.ogg"))->frames());
     EXPECT_FALSE(replaced->streaming());
     EXPECT_TRUE(AudioClip::LoadFile(path, AudioClip::LoadType::Streaming)->streaming());
+
+    // Streamed music is not kept: its encoded file goes with the last clip that plays it.
+    std::weak_ptr<const std::vector<uint8_t>> encoded =
+        AudioClip::LoadFile(path, AudioClip::LoadType::Streaming)->encoded();
+    EXPECT_TRUE(encoded.expired());
     std::filesystem::remove_all(dir);
 }
 
