@@ -51,7 +51,7 @@ void Joint::SetEnableCollision(bool enable) {
 }
 
 void Joint::Reconfigure() {
-    if (_constraint) Configure(*_constraint);
+    if (_constraint) PhysicsWorld::Get().ConfigureJoint(*this);
 }
 
 void Joint::MarkFrameDirty() {

@@ -89,6 +89,10 @@ private:
     void AddBodyToWorld(Rigidbody& body);
     void RemoveBodyFromWorld(Rigidbody& body);
     void BuildJoint(Joint& joint);
+    // Applies the joint's settings to its live constraint, leaving out what side-view bodies need not.
+    void ConfigureJoint(Joint& joint);
+    // A body's frozen axes changed: its joints are configured again for them.
+    void LocksChanged(Rigidbody& body);
     void RemoveJoint(Joint& joint);
     void RemoveJointsOf(Rigidbody& body);
     void SyncIn();

@@ -168,6 +168,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     _parts->world->addRigidBody(b._body.get());
     if (!b._useGravity || b._isKinematic) b._body->setGravity(btVector3(0, 0, 0));
     b._inWorld = true;
+    LocksChanged(b);
 }
 
 void PhysicsWorld::SyncIn() {

@@ -172,6 +172,7 @@ void Rigidbody::ApplyLocks() {
     // A locked axis also stops moving at once.
     _body->setLinearVelocity(_body->getLinearVelocity() * bt::ToBt(linear));
     _body->setAngularVelocity(_body->getAngularVelocity() * bt::ToBt(angular));
+    if (_inWorld) PhysicsWorld::Get().LocksChanged(*this);
 }
 
 void Rigidbody::ApplyDamping() {

@@ -1,3 +1,5 @@
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "tests/unit/physics/PhysicsFixture.h"
@@ -108,6 +110,41 @@ TEST_F(JointTest, AJointWhoseBodyIsDestroyedIsDropped) {
     Step(5);
     EXPECT_FALSE(hinge.IsInWorld());
     EXPECT_EQ(hinge.connectedBody(), nullptr);
+}
+
+// A hinge that shows its Bullet constraint, to count the rows it gives the solver.
+struct CountedHinge : engine::HingeJoint {
+    int SolverRows() {
+        btTypedConstraint::btConstraintInfo1 info;
+        constraint()->getInfo1(&info);
+        return info.m_numConstraintRows;
+    }
+};
+
+TEST_F(JointTest, AHingeBetweenSideViewBodiesLeavesTheirPlaneToThemUntilTheyLeaveIt) {
+    using C = engine::RigidbodyConstraints;
+    auto& body = BodyOf(*hanging);
+    body.SetConstraints(C::FreezePositionZ | C::FreezeRotationX | C::FreezeRotationY);
+    auto& hinge = hanging->AddComponent<CountedHinge>();
+    hinge.SetConnectedBody(&BodyOf(*anchor));
+    hinge.SetAnchor({-1, 0, 0});
+    hinge.SetAxis({0, 0, 1});
+    Step(50);
+    EXPECT_EQ(hinge.SolverRows(), 2);  // the anchor held in the plane; nothing across it
+    EXPECT_NEAR(glm::length(hanging->transform().position() - glm::vec3(0, 5, 0)), 1.0f, 0.01f);
+
+    // Let out of the plane and pushed across it, the body is held by the joint alone.
+    body.SetConstraints(C::None);
+    EXPECT_EQ(hinge.SolverRows(), 5);
+    body.AddForce({0, 0, 5}, engine::ForceMode::VelocityChange);
+    body.AddTorque({3, 2, 0}, engine::ForceMode::VelocityChange);
+    Step(50);
+    glm::vec3 p = hanging->transform().position();
+    EXPECT_NEAR(p.z, 0.0f, 0.02f);
+    EXPECT_NEAR(glm::length(p - glm::vec3(0, 5, 0)), 1.0f, 0.02f);
+    // Held in the plane again: the rows across it are left out again.
+    body.SetConstraints(C::FreezePositionZ | C::FreezeRotationX | C::FreezeRotationY);
+    EXPECT_EQ(hinge.SolverRows(), 2);
 }
 
 }  // namespace
