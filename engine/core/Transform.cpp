@@ -53,9 +53,12 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 }
 
 glm::mat4 Transform::localToWorld() const {
+    if (_worldStamp != 0 && UnchangedSince(_worldStamp)) return _world;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorld() * local : local;
+    _world = _parent ? _parent->localToWorld() * local : local;
+    _worldStamp = s_changes;
+    return _world;
 }
 
 glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
@@ -65,7 +68,11 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation;
+    if (!_parent) return _localRotation;
+    if (_worldRotationStamp != 0 && UnchangedSince(_worldRotationStamp)) return _worldRotation;
+    _worldRotation = glm::normalize(_parent->rotation() * _localRotation);
+    _worldRotationStamp = s_changes;
+    return _worldRotation;
 }
 
 glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
@@ -134,6 +141,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         SetRotation(worldRot);
         glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.0f);
         _localScale = worldScale / ps;
+        Touch();
     }
     _owner.RefreshActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy() : true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent; world values are
-// computed through the parent chain. Euler angles are degrees applied z, then x, then y, and
+// computed through the parent chain, and kept until this node or one of its ancestors changes. Euler angles are degrees applied z, then x, then y, and
 // read back normalised to [0, 360).
 #include <cstdint>
 #include <string>
@@ -101,6 +101,11 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _changed = 0;  // ChangeStamp() at this node's last change
+    // The world matrix and rotation as last worked out, with ChangeStamp() then (0: not yet).
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t _worldStamp = 0;
+    mutable std::uint64_t _worldRotationStamp = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "tests/unit/core/CoreFixture.h"
@@ -153,11 +155,28 @@ TEST(Transforms, AChangeAnywhereUpTheChainIsSeenAndReadingIsNot) {
         {"the middle leaving the root", [&] { middle.transform().SetParent(nullptr, false); }, true},
         {"the middle under another parent", [&] { middle.transform().SetParent(&elsewhere.transform()); }, true},
     };
+    // The world pose worked out from the locals up the chain, without anything kept.
+    auto freshWorld = [](const Transform& t) {
+        glm::mat4 m(1.0f);
+        glm::quat q(1, 0, 0, 0);
+        for (const Transform* n = &t; n; n = n->parent()) {
+            m = glm::translate(glm::mat4(1.0f), n->localPosition()) * glm::mat4_cast(n->localRotation()) *
+                glm::scale(glm::mat4(1.0f), n->localScale()) * m;
+            q = n->localRotation() * q;
+        }
+        return std::pair{m, q};
+    };
     for (const Case& c : cases) {
+        (void)leaf.transform().localToWorld(), (void)leaf.transform().rotation();  // kept, then changed
         const auto stamp = Transform::ChangeStamp();
         EXPECT_TRUE(leaf.transform().UnchangedSince(stamp)) << c.what;
         c.change();
         EXPECT_EQ(!leaf.transform().UnchangedSince(stamp), c.seenByLeaf) << c.what;
+        auto [world, rotation] = freshWorld(leaf.transform());
+        for (int col = 0; col < 4; ++col)
+            EXPECT_TRUE(glm::all(glm::epsilonEqual(leaf.transform().localToWorld()[col], world[col], 1e-5f))) << c.what;
+        EXPECT_GT(std::abs(glm::dot(leaf.transform().rotation(), glm::normalize(rotation))), 1.0f - 1e-5f) << c.what;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(leaf.transform().position(), glm::vec3(world[3]), 1e-5f))) << c.what;
     }
     // A new object is new to every stamp taken before it.
     const auto before = Transform::ChangeStamp();
