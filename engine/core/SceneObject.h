@@ -48,6 +48,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
         return nullptr;
     }
+    // Whether any live component of type T passes `test`, without collecting them.
+    template <class T, class Test>
+    bool AnyComponent(Test&& test) const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed && test(*t)) return true;
+        return false;
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

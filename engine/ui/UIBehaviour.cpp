@@ -19,9 +19,9 @@ Canvas* UIBehaviour::canvas() const {
 }
 
 bool UIBehaviour::GroupsAllowInteraction() const {
+    auto closed = [](const CanvasGroup& group) { return group.enabled() && !group.interactable; };
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (auto* group : t->gameObject().GetComponents<CanvasGroup>())
-            if (group->enabled() && !group->interactable) return false;
+        if (t->gameObject().AnyComponent<CanvasGroup>(closed)) return false;
     return true;
 }
 

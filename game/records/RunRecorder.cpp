@@ -124,7 +124,8 @@ void RunRecorder::OnPhysicsStep() {
 void RunRecorder::Record(const Motorcycle_Controller& bike) {
     auto* rig = bike.GetComponent<VehicleRig>();
     if (!rig) return;
-    std::vector<engine::Ref<engine::Rigidbody>> bodies = rig->parts.AllBodies();
+    std::vector<engine::Ref<engine::Rigidbody>>& bodies = _bodies;
+    rig->parts.AllBodies(bodies);
     if (_run.bodyCount == 0) _run.bodyCount = static_cast<int>(bodies.size());
     if (static_cast<int>(bodies.size()) != _run.bodyCount) return;
     ReplayStep step;

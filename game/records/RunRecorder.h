@@ -6,10 +6,15 @@
 // replay), then it is handed to the records (best time, best run, the run to watch or save).
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/records/Replay.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace game {
 
@@ -53,6 +58,7 @@ private:
     std::optional<ReplayOutcome> _ended;
     uint32_t _stepsAfterEnd = 0;
     int _wrapsSeen = 0;
+    std::vector<engine::Ref<engine::Rigidbody>> _bodies;  // the bike's bodies, filled again each step
     engine::Ref<Checkpoint> _lastCheckpoint;
     bool _complete = false;
 };

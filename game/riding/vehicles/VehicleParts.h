@@ -34,11 +34,20 @@ struct RiderParts {
     // whole ride (run recordings rely on it).
     std::vector<engine::Ref<engine::Rigidbody>> All() const {
         std::vector<engine::Ref<engine::Rigidbody>> all;
+        AppendAll(all);
+        return all;
+    }
+    // The same, added to `out` (which keeps its storage from one step to the next).
+    void AppendAll(std::vector<engine::Ref<engine::Rigidbody>>& out) const {
         auto bodyOf = [](const engine::Ref<engine::SceneObject>& part) -> engine::Ref<engine::Rigidbody> {
             return {part ? part->GetComponent<engine::Rigidbody>() : nullptr};
         };
-        for (auto& part : Objects()) all.push_back(bodyOf(part));
-        return all;
+        out.push_back(bodyOf(head));
+        out.push_back(torso);
+        out.push_back(hips);
+        for (const auto* limb : {&upperArmLeft, &upperArmRight, &lowerArmLeft, &lowerArmRight, &upperLegLeft,
+                                 &upperLegRight, &lowerLegLeft, &lowerLegRight})
+            out.push_back(bodyOf(*limb));
     }
     // Every part's object, in the order of All().
     std::vector<engine::Ref<engine::SceneObject>> Objects() const {
@@ -78,9 +87,15 @@ struct VehicleParts {
         return {body, frontFork, rearFork, frontWheel, rearWheel};
     }
     std::vector<engine::Ref<engine::Rigidbody>> AllBodies() const {
-        auto all = BikeBodies();
-        for (auto& r : rider.All()) all.push_back(r);
+        std::vector<engine::Ref<engine::Rigidbody>> all;
+        AllBodies(all);
         return all;
+    }
+    // The same into `out`, replacing what it held and keeping its storage.
+    void AllBodies(std::vector<engine::Ref<engine::Rigidbody>>& out) const {
+        out.clear();
+        for (const auto* part : {&body, &frontFork, &rearFork, &frontWheel, &rearWheel}) out.push_back(*part);
+        rider.AppendAll(out);
     }
     // Every part's object, in the order of AllBodies(), whether it is a body now or not.
     std::vector<engine::Ref<engine::SceneObject>> AllObjects() const {
