@@ -23,6 +23,7 @@ void Runtime::Destroy(SceneObject& object, float delaySeconds) {
 void Runtime::Destroy(Component& component) {
     if (component._destroyed) return;
     component._destroyed = true;
+    SceneObject::ComponentsChanged();
     CallbackReachChanged();
     component.MarkDead();
     StopRoutines(component);
@@ -83,6 +84,7 @@ void Runtime::FlushDestructions() {
         for (Component* c : components) dying.push_back(c);
         for (Component* c : dying) {
             c->_destroyed = true;
+            SceneObject::ComponentsChanged();
             CallbackReachChanged();
             StopRoutines(*c);
             if (c->_enabledCalled) {

@@ -27,6 +27,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    ComponentsChanged();
     Runtime::Get().ComponentAttached(ref);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A node of a scene: name, tag, layer, active flag, transform and an ordered list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,13 +49,10 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
         return nullptr;
     }
-    // Whether any live component of type T passes `test`, without collecting them.
-    template <class T, class Test>
-    bool AnyComponent(Test&& test) const {
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed && test(*t)) return true;
-        return false;
-    }
+    // For code that keeps what it found among components: a count that moves whenever a component
+    // is added to or destroyed on any object.
+    static std::uint64_t ComponentChangeStamp() { return s_componentChanges; }
+
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -100,6 +98,9 @@ private:
         for (Transform* child : _transform.children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
+
+    static void ComponentsChanged() { ++s_componentChanges; }
+    inline static std::uint64_t s_componentChanges = 0;
 
     std::string _name;
     std::string _tag = "Untagged";

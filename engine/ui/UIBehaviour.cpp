@@ -19,9 +19,18 @@ Canvas* UIBehaviour::canvas() const {
 }
 
 bool UIBehaviour::GroupsAllowInteraction() const {
-    auto closed = [](const CanvasGroup& group) { return group.enabled() && !group.interactable; };
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (t->gameObject().AnyComponent<CanvasGroup>(closed)) return false;
+    const std::uint64_t components = SceneObject::ComponentChangeStamp();
+    const bool known = _groupsTransformStamp != 0 && _groupsComponentStamp == components &&
+                       transform().UnchangedSince(_groupsTransformStamp);
+    if (!known) {
+        _groups.clear();
+        for (const Transform* t = &transform(); t; t = t->parent())
+            for (auto* group : t->gameObject().GetComponents<CanvasGroup>()) _groups.emplace_back(group);
+        _groupsTransformStamp = Transform::ChangeStamp();
+        _groupsComponentStamp = components;
+    }
+    for (const auto& group : _groups)
+        if (group && group->enabled() && !group->interactable) return false;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -118,6 +119,35 @@ TEST_F(EventSystemTest, TopmostGraphicTakesThePointerAndInteractableIsRespected)
     EXPECT_FALSE(below.IsInteractable());
     Runtime::Get().StepFrame(1.0f / 60.0f);   // looks follow groups once a frame
     EXPECT_EQ(below.GetComponent<Image>()->stateTint, below.disabledTint) << "disabled look";
+}
+
+TEST_F(EventSystemTest, InteractabilityFollowsGroupsAddedChangedMovedUnderAndDestroyed) {
+    SceneObject& open = MakeBox("Open", canvas->transform(), {960, 540}, {800, 600});
+    SceneObject& shut = MakeBox("Shut", canvas->transform(), {960, 540}, {800, 600});
+    shut.AddComponent<CanvasGroup>().interactable = false;
+    Button& button = MakeButton("Button", open.transform(), {960, 540});
+    CanvasGroup* added = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"no group closed above", [] {}, true},
+        {"a closed group added above", [&] { (added = &open.AddComponent<CanvasGroup>())->interactable = false; }, false},
+        {"that group opened", [&] { added->interactable = true; }, true},
+        {"that group closed and switched off", [&] { added->interactable = false, added->SetEnabled(false); }, true},
+        {"switched on again", [&] { added->SetEnabled(true); }, false},
+        {"that group destroyed", [&] { Destroy(*added); }, true},
+        {"moved under a closed group", [&] { button.transform().SetParent(&shut.transform()); }, false},
+        {"moved back", [&] { button.transform().SetParent(&open.transform()); }, true},
+    };
+    for (const Case& c : cases) {
+        (void)button.IsInteractable();  // read, and so kept, before each change
+        c.change();
+        Runtime::Get().StepFrame(1.0f / 60.0f);
+        EXPECT_EQ(button.IsInteractable(), c.interactable) << c.what;
+    }
 }
 
 TEST_F(EventSystemTest, HigherSortingCanvasIsHitFirstAndPressedLookShows) {
