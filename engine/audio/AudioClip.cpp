@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/audio/AudioDecoding.h"
 #include "engine/core/Log.h"
@@ -38,6 +38,33 @@ std::mutex& DecodedFilesMutex() {
 std::map<std::string, DecodedFile>& DecodedFiles() {
     static std::map<std::string, DecodedFile> files;
     return files;
+}
+
+// Streamed files keep only what their header said: the bytes are read again for each clip (and
+// freed with it), but not probed again. Guarded by the same mutex.
+struct StreamedFile {
+    AudioClip::LoadType type;
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    int channels, frequency;
+    int64_t frames;
+};
+
+std::map<std::string, StreamedFile>& StreamedFiles() {
+    static std::map<std::string, StreamedFile> files;
+    return files;
+}
+
+// The whole file in one read; nullopt when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
@@ -114,17 +141,35 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, LoadType
             return clip;
         }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = ReadWhole(path);
+    if (!bytes) {
         ReportFailure(name, "no file at " + path);
         return Empty(name);
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto clip = LoadFromMemory(std::move(bytes), name, type);
-    // Streamed music keeps its whole file in memory and costs little to open again: not kept.
-    if (known && clip->valid() && !clip->streaming()) {
+    if (known) {
+        std::unique_lock lock(DecodedFilesMutex());
+        auto it = StreamedFiles().find(path);
+        if (it != StreamedFiles().end() && it->second.type == type && it->second.size == size &&
+            it->second.written == written && bytes->size() == size) {
+            auto clip = std::make_shared<AudioClip>();
+            clip->_name = name;
+            clip->_channels = it->second.channels;
+            clip->_frequency = it->second.frequency;
+            clip->_frames = it->second.frames;
+            lock.unlock();
+            clip->_encoded = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+            return clip;
+        }
+    }
+    auto clip = LoadFromMemory(std::move(*bytes), name, type);
+    // Streamed music keeps its whole file in memory: only its header is kept, the bytes go with
+    // the last clip that plays them.
+    if (known && clip->valid()) {
         std::lock_guard lock(DecodedFilesMutex());
-        DecodedFiles()[path] = {type, size, written, std::make_shared<const AudioClip>(*clip)};
+        if (clip->streaming())
+            StreamedFiles()[path] = {type, size, written, clip->_channels, clip->_frequency, clip->_frames};
+        else
+            DecodedFiles()[path] = {type, size, written, std::make_shared<const AudioClip>(*clip)};
     }
     return clip;
 }

@@ -158,7 +158,18 @@ TEST_F(AudioClipTest, AFileIsDecodedOnceUntilItChanges) {
     EXPECT_FALSE(replaced->streaming());
     EXPECT_TRUE(AudioClip::LoadFile(path, AudioClip::LoadType::Streaming)->streaming());
 
-    // Streamed music is not kept: its encoded file goes with the last clip that plays it.
+    // Streamed music is not kept: its encoded file goes with the last clip that plays it, and a
+    // second clip reads it again, the same.
+    {
+        auto streamed = AudioClip::LoadFile(path, AudioClip::LoadType::Streaming);
+        auto again = AudioClip::LoadFile(path, AudioClip::LoadType::Streaming);
+        ASSERT_TRUE(again->streaming());
+        EXPECT_NE(again->encoded(), streamed->encoded());
+        EXPECT_EQ(*again->encoded(), *streamed->encoded());
+        EXPECT_EQ(again->frames(), streamed->frames());
+        EXPECT_EQ(again->channels(), streamed->channels());
+        EXPECT_EQ(again->frequency(), streamed->frequency());
+    }
     std::weak_ptr<const std::vector<uint8_t>> encoded =
         AudioClip::LoadFile(path, AudioClip::LoadType::Streaming)->encoded();
     EXPECT_TRUE(encoded.expired());
