@@ -24,9 +24,19 @@ private:
     PhysicsWorld& _owner;
 };
 
+// Pools for contact manifolds and collision algorithms sized for a level's few moving bodies (a
+// ride keeps about ten manifolds, a crash a few dozen); past them Bullet allocates one by one.
+// Bullet's default of 4096 each costs a level load megabytes set up and never used.
+inline btDefaultCollisionConstructionInfo WorldPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 // Everything Bullet needs for one world, created and destroyed together.
 struct WorldParts {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{WorldPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
