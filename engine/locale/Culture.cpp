@@ -1,8 +1,10 @@
 #include "engine/locale/Culture.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/datefmt.h>
@@ -28,6 +30,10 @@ std::string& Override() {
 std::map<std::string, std::unique_ptr<icu::NumberFormat>>& NumberFormats() {
     static std::map<std::string, std::unique_ptr<icu::NumberFormat>> formats;
     return formats;
+}
+std::map<std::string, std::optional<std::array<std::string, 10>>>& DigitSymbols() {
+    static std::map<std::string, std::optional<std::array<std::string, 10>>> digits;
+    return digits;
 }
 std::map<std::string, std::unique_ptr<icu::DateFormat>>& DateFormats() {
     static std::map<std::string, std::unique_ptr<icu::DateFormat>> formats;
@@ -90,12 +96,28 @@ std::string Culture::FormatInteger(int64_t value, const std::string& localeId) {
     return LocaliseDigits(std::to_string(value), localeId);
 }
 
+namespace {
+
+// A culture's ten digits in UTF-8, read once per culture (the timer asks every frame); nullptr when
+// its format has no digit symbols.
+const std::array<std::string, 10>* DigitsFor(const std::string& id) {
+    auto [it, added] = DigitSymbols().try_emplace(id);
+    if (added) {
+        auto* decimal = dynamic_cast<icu::DecimalFormat*>(NumberFormatFor(id));
+        if (const icu::DecimalFormatSymbols* symbols = decimal ? decimal->getDecimalFormatSymbols() : nullptr) {
+            it->second.emplace();
+            for (int d = 0; d < 10; ++d) symbols->getConstDigitSymbol(d).toUTF8String((*it->second)[d]);
+        }
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+}  // namespace
+
 std::string Culture::LocaliseDigits(const std::string& text, const std::string& localeId) {
-    auto* decimal = dynamic_cast<icu::DecimalFormat*>(NumberFormatFor(Resolve(localeId)));
-    const icu::DecimalFormatSymbols* symbols = decimal ? decimal->getDecimalFormatSymbols() : nullptr;
-    if (!symbols) return text;
-    std::string digits[10];
-    for (int d = 0; d < 10; ++d) symbols->getConstDigitSymbol(d).toUTF8String(digits[d]);
+    const std::array<std::string, 10>* found = DigitsFor(Resolve(localeId));
+    if (!found) return text;
+    const std::array<std::string, 10>& digits = *found;
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -153,6 +175,7 @@ std::optional<double> Culture::ParseGeneralDateTime(const std::string& text, con
 void Culture::Reset() {
     Override().clear();
     NumberFormats().clear();
+    DigitSymbols().clear();
     DateFormats().clear();
 }
 
