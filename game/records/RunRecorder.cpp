@@ -124,8 +124,15 @@ void RunRecorder::OnPhysicsStep() {
 void RunRecorder::Record(const Motorcycle_Controller& bike) {
     auto* rig = bike.GetComponent<VehicleRig>();
     if (!rig) return;
-    std::vector<engine::Ref<engine::Rigidbody>>& bodies = _bodies;
-    rig->parts.AllBodies(bodies);
+    // The parts gain and lose bodies only as components come and go (the rider let go, a part
+    // destroyed): the list is looked up again only then, or for another bike.
+    const std::uint64_t components = engine::SceneObject::ComponentChangeStamp();
+    if (rig != _bodiesOf || components != _bodiesStamp) {
+        rig->parts.AllBodies(_bodies);
+        _bodiesOf = rig;
+        _bodiesStamp = components;
+    }
+    const std::vector<engine::Ref<engine::Rigidbody>>& bodies = _bodies;
     if (_run.bodyCount == 0) _run.bodyCount = static_cast<int>(bodies.size());
     if (static_cast<int>(bodies.size()) != _run.bodyCount) return;
     ReplayStep step;

@@ -4,6 +4,7 @@
 // and of the finish. Runs after the bike in each step, so it sees the input the step used. The
 // recording goes on for a short while after the run ends (the landing or the fall is part of a
 // replay), then it is handed to the records (best time, best run, the run to watch or save).
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ class Rigidbody;
 namespace game {
 
 class Checkpoint;
+class VehicleRig;
 class Motorcycle_Controller;
 
 class RunRecorder : public engine::Component {
@@ -58,7 +60,10 @@ private:
     std::optional<ReplayOutcome> _ended;
     uint32_t _stepsAfterEnd = 0;
     int _wrapsSeen = 0;
-    std::vector<engine::Ref<engine::Rigidbody>> _bodies;  // the bike's bodies, filled again each step
+    // The recorded bike's bodies, as found when the component stamp was `_bodiesStamp`.
+    std::vector<engine::Ref<engine::Rigidbody>> _bodies;
+    const VehicleRig* _bodiesOf = nullptr;
+    std::uint64_t _bodiesStamp = 0;
     engine::Ref<Checkpoint> _lastCheckpoint;
     bool _complete = false;
 };
