@@ -58,8 +58,11 @@ BikeMounts BikeBuilder::Build(const VehicleData& d, engine::Transform& root, Veh
 
     // Rear fork: a swingarm from a pivot under the frame to the rear axle, held level by a spring.
     glm::vec3 pivot(-0.15f * g.wheelbase, g.frameHeight - 0.4f * g.frameSize.y, 0);
+    // The forks run from the axles, inside the tyres, up to the frame: the wheels and the frame
+    // meet the ground before a fork can, so the forks are not swept for continuous collision
+    // (their thin boxes were swept on every step at any speed).
     auto armSegment = parts::Between(pivot, rearAxle);
-    auto& rearFork = parts::Body(root, BikePart("RearFork", d.masses.fork).At(armSegment));
+    auto& rearFork = parts::Body(root, BikePart("RearFork", d.masses.fork).At(armSegment).Discrete());
     AddBox(rearFork, {armSegment.length, 0.07f, 0.2f}, 0.5f);
     parts::HingeDef swing;
     swing.connected = frame.GetComponent<engine::Rigidbody>();
@@ -74,7 +77,7 @@ BikeMounts BikeBuilder::Build(const VehicleData& d, engine::Transform& root, Veh
     // Front fork: slides along its own length on a sprung slider at the head of the frame.
     glm::vec3 head(0.5f * g.wheelbase - 0.28f, g.frameHeight + 0.5f * g.frameSize.y + 0.1f, 0);
     auto forkSegment = parts::Between(frontAxle, head);
-    auto& frontFork = parts::Body(root, BikePart("FrontFork", d.masses.fork).At(forkSegment));
+    auto& frontFork = parts::Body(root, BikePart("FrontFork", d.masses.fork).At(forkSegment).Discrete());
     AddBox(frontFork, {forkSegment.length, 0.07f, 0.2f}, 0.5f);
     auto& slider = frontFork.AddComponent<engine::ConfigurableJoint>();
     slider.SetConnectedBody(frame.GetComponent<engine::Rigidbody>());

@@ -37,6 +37,10 @@ struct BodyDef {
         rotation = s.rotation;
         return *this;
     }
+    BodyDef& Discrete() {
+        continuous = false;
+        return *this;
+    }
 };
 engine::SceneObject& Body(engine::Transform& parent, const BodyDef& def);
 
