@@ -30,10 +30,10 @@ struct WorldParts;
 struct PhysicsSettings {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     // At most this many solver passes per step; a step stops sooner once a pass changes next to
-    // nothing (see CreateBulletWorld). The lean rig (a bound rider is two bodies) holds with ten:
-    // the drop, landing and flip tests pass, and 25 minutes of random riding on every bike keep
-    // every wheel above the ground and every joint as tight as thirty passes did.
-    int solverIterations = 10;
+    // nothing (see CreateBulletWorld), which riding along does within a few. Hard landings take
+    // more: a bike dropped 5 m onto its suspension stops bouncing off its travel limits at 20, and
+    // ten minutes of random riding keep every wheel above the ground at 30.
+    int solverIterations = 30;
 };
 
 class PhysicsWorld : public RuntimeSystem {
