@@ -9,6 +9,7 @@ namespace game {
 
 // At least two digits, zero-padded; more when the number needs them.
 inline std::string TwoDigits(long value) {
+    if (value >= 0 && value < 100) return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%02ld", value);
     return buffer;

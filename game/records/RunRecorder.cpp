@@ -1,5 +1,6 @@
 #include "game/records/RunRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -133,7 +134,15 @@ void RunRecorder::Record(const Motorcycle_Controller& bike) {
         _bodiesStamp = components;
     }
     const std::vector<engine::Ref<engine::Rigidbody>>& bodies = _bodies;
-    if (_run.bodyCount == 0) _run.bodyCount = static_cast<int>(bodies.size());
+    if (_run.bodyCount == 0) {
+        _run.bodyCount = static_cast<int>(bodies.size());
+        // Room for the whole countdown at once, rather than growing step by step.
+        const TimerController* timer = TimerController::Agent.Get();
+        const float seconds = timer ? std::clamp(timer->MTimer(), 0.0f, 600.0f) : 0.0f;
+        const size_t steps = static_cast<size_t>(seconds / engine::Time::fixedDeltaTime) + 1;
+        _run.steps.reserve(steps);
+        _run.poses.reserve(steps * bodies.size());
+    }
     if (static_cast<int>(bodies.size()) != _run.bodyCount) return;
     ReplayStep step;
     step.input = bike.StepInput();
