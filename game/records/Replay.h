@@ -16,7 +16,7 @@ namespace game {
 
 // Bump when the simulation changes in a way that makes old inputs ride differently (physics,
 // bikes, rider rig, courses); replays of another version are watched from their poses only.
-inline constexpr uint16_t kPhysicsVersion = 3;
+inline constexpr uint16_t kPhysicsVersion = 4;
 
 enum class ReplayOutcome : uint8_t { Unfinished = 0, Finished = 1, Crashed = 2, TimedOut = 3 };
 
