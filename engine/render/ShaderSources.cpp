@@ -147,6 +147,11 @@ out vec4 fragColor;
 uniform sampler2D uTexture;
 void main() {
     vec4 t = texture(uTexture, vUv);
+#ifdef PLAIN_MODES
+    // Textured, glyph coverage or flat colour only: a select, not a chain of branches, which a
+    // software rasteriser would run in full for every pixel.
+    vec4 c = vColor * (vMode < 0.5 ? t : vMode < 1.5 ? vec4(1.0, 1.0, 1.0, t.r) : vec4(1.0));
+#else
     vec4 c;
     if (vMode < 0.5) {
         c = t * vColor;
@@ -166,6 +171,7 @@ void main() {
     } else {
         c = vec4(vec3(dot(vColor.rgb, vec3(0.299, 0.587, 0.114))), vColor.a);
     }
+#endif
     if (c.a <= 0.002) discard;
     fragColor = c;
 }

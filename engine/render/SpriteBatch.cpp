@@ -7,11 +7,20 @@
 #include "engine/render/TextureRegistry.h"
 
 namespace engine {
+namespace {
+bool IsPlainMode(float mode) {
+    return mode == shaders::kSpriteTextured || mode == shaders::kSpriteAlphaOnly || mode == shaders::kSpriteFlat;
+}
+}  // namespace
 
 bool SpriteBatch::Initialize(GLDialect dialect) {
     if (!_program.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment)) return false;
-    _program.Use();
-    _program.Set("uTexture", 0);
+    if (!_plain.Build("sprite plain", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, "#define PLAIN_MODES\n"))
+        return false;
+    for (ShaderProgram* p : {&_program, &_plain}) {
+        p->Use();
+        p->Set("uTexture", 0);
+    }
 
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -43,6 +52,7 @@ bool SpriteBatch::Initialize(GLDialect dialect) {
 
 void SpriteBatch::Release() {
     _program.Release();
+    _plain.Release();
     if (_vao) glDeleteVertexArrays(1, &_vao);
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
@@ -51,8 +61,10 @@ void SpriteBatch::Release() {
 
 void SpriteBatch::Begin(const glm::mat4& matrix) {
     Flush();
-    _program.Use();
-    _program.Set("uMatrix", matrix);
+    for (ShaderProgram* p : {&_program, &_plain}) {
+        p->Use();
+        p->Set("uMatrix", matrix);
+    }
 }
 
 void SpriteBatch::Add(const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
@@ -68,13 +80,15 @@ void SpriteBatch::Add(const glm::vec3 corners[4], const glm::vec2 uvs[4], glm::v
     if (!_vertices.empty() && texture != _texture) Flush();
     if (_vertices.size() >= kMaxQuads * 4) Flush();
     _texture = texture;
+    _needsFullShader = _needsFullShader || !IsPlainMode(mode);
     glm::u8vec4 c(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
     for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], c, mode});
 }
 
 void SpriteBatch::Flush() {
     if (_vertices.empty()) return;
-    _program.Use();
+    (_needsFullShader ? _program : _plain).Use();
+    _needsFullShader = false;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(_texture));
     glBindVertexArray(_vao);
