@@ -1,5 +1,6 @@
 #include "engine/render/Backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -34,6 +35,25 @@ Ridge MakeRidge(const Noise& noise, float x0, float x1, float step, float baseY,
 }
 
 // The hill's face toward the camera: a faceted band just under the ridge, then a wall to the floor.
+// The hills of a layer as a curtain for the layers behind: the ridge at its lowest, a little
+// lower still so that rounding never lets a hidden pixel through, and the walls' nearest depth.
+Curtain CurtainOf(const Ridge& ridge, float z, float floorY) {
+    Curtain c;
+    c.x0 = ridge.points.front().x;
+    c.x1 = ridge.points.back().x;
+    c.bottom = floorY;
+    c.top = ridge.points.front().y;
+    float highest = c.top;
+    for (glm::vec2 p : ridge.points) {
+        c.top = std::min(c.top, p.y);
+        highest = std::max(highest, p.y);
+    }
+    c.top -= 0.1f;
+    c.z = z;
+    c.front = z - 0.35f * (highest - floorY) * 0.6f;  // the deepest shoulder, as AddHills sets it back
+    return c;
+}
+
 void AddHills(Mesh& m, const Ridge& ridge, float z, float floorY, glm::vec3 color, const Noise& noise) {
     Mesh hills;
     for (size_t i = 0; i + 1 < ridge.points.size(); ++i) {
@@ -89,6 +109,7 @@ std::vector<BackdropLayer> Backdrop::Build(const BackdropSettings& s) {
     std::vector<BackdropLayer> layers;
     Noise noise(s.seed);
     const int count = static_cast<int>(s.layerDepths.size());
+    std::vector<Curtain> curtains;  // of the layers built so far, nearest last
     for (int i = 0; i < count; ++i) {
         const float z = s.layerDepths[i];
         const float t = count > 1 ? float(i) / float(count - 1) : 0.0f;
@@ -97,9 +118,10 @@ std::vector<BackdropLayer> Backdrop::Build(const BackdropSettings& s) {
         const float height = 4.0f + 30.0f * t * t + 4.0f * t;
         const float step = 4.0f + 10.0f * t;
         Ridge ridge = MakeRidge(noise, s.xMin - reach, s.xMax + reach, step, s.baseY, height, float(i));
-        BackdropLayer layer{Mesh{}, z};
+        BackdropLayer layer{Mesh{}, z, {}};
         const glm::vec3 hill = glm::mix(s.palette.hillNear, s.palette.hillFar, t);
         AddHills(layer.mesh, ridge, z, s.baseY - 30.0f, hill, noise);
+        const Curtain curtain = CurtainOf(ridge, z, s.baseY - 30.0f);
         if (i < 2) {
             const float treeSpacing = s.palette.treeDensity > 0 ? 10.0f / s.palette.treeDensity * (1 + i * 2) : 0;
             for (float x = s.xMin - reach; treeSpacing > 0 && x < s.xMax + reach; x += treeSpacing) {
@@ -116,6 +138,11 @@ std::vector<BackdropLayer> Backdrop::Build(const BackdropSettings& s) {
                         s.palette.rock, noise);
             }
         }
+        // The two nearest layers wholly in front hide the most of this one.
+        const float nearest = layer.mesh.bounds().min.z;
+        for (auto c = curtains.rbegin(); c != curtains.rend() && layer.hiddenBehind.size() < 2; ++c)
+            if (c->z < nearest) layer.hiddenBehind.push_back(*c);
+        curtains.push_back(curtain);
         layers.push_back(std::move(layer));
     }
     return layers;

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Curtain.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ struct BackdropSettings {
 struct BackdropLayer {
     Mesh mesh;
     float depth;
+    // The nearer layers' hills, which hide this layer's lower part (for MeshRenderer).
+    std::vector<Curtain> hiddenBehind;
 };
 
 class Backdrop {

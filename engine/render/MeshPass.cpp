@@ -15,11 +15,14 @@
 namespace engine {
 
 bool MeshPass::Initialize(GLDialect dialect) {
-    if (!_plain.Build("lit", dialect, shaders::kLitVertex, shaders::kLitFragment)) return false;
-    if (!_textured.Build("lit textured", dialect, shaders::kLitVertex, shaders::kLitFragment, "#define TEXTURED\n"))
+    // OpenGL ES 3.0 has no clip distances: there, curtains cut nothing.
+    _clipDefine = dialect == GLDialect::ES300 ? "" : "#define CLIP_PLANES\n";
+    if (!_plain.Build("lit", dialect, shaders::kLitVertex, shaders::kLitFragment, _clipDefine)) return false;
+    if (!_textured.Build("lit textured", dialect, shaders::kLitVertex, shaders::kLitFragment,
+                         _clipDefine + "#define TEXTURED\n"))
         return false;
     if (!_single.Build("lit one texture", dialect, shaders::kLitVertex, shaders::kLitFragment,
-                       "#define TEXTURED\n#define SINGLE_TEXTURE\n"))
+                       _clipDefine + "#define TEXTURED\n#define SINGLE_TEXTURE\n"))
         return false;
     for (ShaderProgram* p : {&_textured, &_single}) {
         p->Use();
@@ -133,15 +136,21 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
         program->Use();
         program->Set("uAlpha", 1.0f);
     }
+    if (!_clipDefine.empty()) {
+        glEnable(GL_CLIP_DISTANCE0);
+        glEnable(GL_CLIP_DISTANCE1);
+    }
+    _plain.Use();
+    ApplyCurtains(_plain, nullptr, frame);
     // The batch holds the small moving things up front (the bike): drawn first, it hides most of
     // what lies behind it before that is shaded.
     DrawBatch(stats);
-    DrawItems(_items, stats);
+    DrawItems(_items, frame, stats);
     if (!_translucent.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
-        DrawItems(_translucent, stats);
+        DrawItems(_translucent, frame, stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         for (ShaderProgram* program : {&_plain, &_textured, &_single}) {
@@ -149,11 +158,32 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
             program->Set("uAlpha", 1.0f);
         }
     }
+    if (!_clipDefine.empty()) {
+        glDisable(GL_CLIP_DISTANCE0);
+        glDisable(GL_CLIP_DISTANCE1);
+    }
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void MeshPass::DrawItems(const std::vector<Item>& items, RenderStats& stats) {
+void MeshPass::ApplyCurtains(ShaderProgram& program, const MeshRenderer* renderer, const FrameView& frame) {
+    if (_clipDefine.empty()) return;
+    const glm::vec4 keepAll(0.0f, 0.0f, 0.0f, 1.0f);
+    glm::vec4 planes[2] = {keepAll, keepAll};
+    int count = 0;
+    if (renderer)
+        for (const Curtain& curtain : renderer->hiddenBehind())
+            if (count < 2 && curtain.ClipPlane(frame, planes[count])) ++count;
+    // Drivers may clip by what the shader writes whether or not the distance is enabled, so a
+    // program's planes go back to keeping everything once the cut meshes are drawn.
+    bool& cutting = _cutting[&program == &_plain ? 0 : &program == &_textured ? 1 : 2];
+    if (count == 0 && !cutting) return;
+    program.Set("uClipPlanes[0]", planes[0]);
+    program.Set("uClipPlanes[1]", planes[1]);
+    cutting = count > 0;
+}
+
+void MeshPass::DrawItems(const std::vector<Item>& items, const FrameView& frame, RenderStats& stats) {
     ShaderProgram* current = nullptr;
     TextureId boundBody = ~0u, boundTop = ~0u;
     for (const Item& item : items) {
@@ -185,6 +215,7 @@ void MeshPass::DrawItems(const std::vector<Item>& items, RenderStats& stats) {
         program.Set("uLit", m.shading == Shading::Lit ? 1.0f : 0.0f);
         program.Set("uSpecular", m.specular);
         program.Set("uSpecularFromVertex", 0.0f);
+        ApplyCurtains(program, item.renderer, frame);
         EnsureUploaded(mesh);
         glBindVertexArray(mesh.gpu().vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Curtain.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -25,6 +26,11 @@ public:
     // through it (a checkpoint turning green) touch no other renderer.
     Material& material();
 
+    // Nearer opaque surfaces this mesh lies wholly behind (at most two are used): what they hide
+    // of it is not drawn at all. Whoever sets them keeps those surfaces drawn while this one is.
+    const std::vector<Curtain>& hiddenBehind() const { return _hiddenBehind; }
+    void SetHiddenBehind(std::vector<Curtain> curtains) { _hiddenBehind = std::move(curtains); }
+
     static const std::vector<MeshRenderer*>& enabledRenderers();
 
     void OnEnable() override;
@@ -34,6 +40,7 @@ private:
     std::shared_ptr<const Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
+    std::vector<Curtain> _hiddenBehind;
 };
 
 }  // namespace engine

@@ -25,6 +25,10 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;  // start, end, strongest amount
 uniform vec3 uFogColor;
+#ifdef CLIP_PLANES
+uniform vec4 uClipPlanes[2];  // world space; the parts below them are hidden by nearer surfaces
+out float gl_ClipDistance[2];
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 out float vTopWeight;
@@ -53,6 +57,10 @@ void main() {
     vOffset = offset;
 #else
     vOffset = scale + offset;
+#endif
+#ifdef CLIP_PLANES
+    gl_ClipDistance[0] = dot(uClipPlanes[0], world);
+    gl_ClipDistance[1] = dot(uClipPlanes[1], world);
 #endif
     gl_Position = uViewProjection * world;
 }

@@ -10,8 +10,8 @@ std::map<std::string, std::shared_ptr<engine::AudioClip>>& Clips() {
     static std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
     return clips;
 }
-std::map<LevelAssetCache::BackdropKey, std::vector<std::shared_ptr<const engine::Mesh>>>& Backdrops() {
-    static std::map<LevelAssetCache::BackdropKey, std::vector<std::shared_ptr<const engine::Mesh>>> backdrops;
+std::map<LevelAssetCache::BackdropKey, std::vector<LevelAssetCache::BackdropLayer>>& Backdrops() {
+    static std::map<LevelAssetCache::BackdropKey, std::vector<LevelAssetCache::BackdropLayer>> backdrops;
     return backdrops;
 }
 }  // namespace
@@ -22,14 +22,14 @@ std::shared_ptr<engine::AudioClip> LevelAssetCache::Clip(const std::string& reso
     return cached;
 }
 
-std::vector<std::shared_ptr<const engine::Mesh>>* LevelAssetCache::Backdrop(const BackdropKey& key) {
+std::vector<LevelAssetCache::BackdropLayer>* LevelAssetCache::Backdrop(const BackdropKey& key) {
     auto it = Backdrops().find(key);
     return it == Backdrops().end() ? nullptr : &it->second;
 }
 
-std::vector<std::shared_ptr<const engine::Mesh>>& LevelAssetCache::StoreBackdrop(
-    const BackdropKey& key, std::vector<std::shared_ptr<const engine::Mesh>> meshes) {
-    return Backdrops()[key] = std::move(meshes);
+std::vector<LevelAssetCache::BackdropLayer>& LevelAssetCache::StoreBackdrop(const BackdropKey& key,
+                                                                            std::vector<BackdropLayer> layers) {
+    return Backdrops()[key] = std::move(layers);
 }
 
 void LevelAssetCache::Clear() {

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Curtain.h"
+
 namespace engine {
 class AudioClip;
 class Mesh;
@@ -19,9 +21,12 @@ class LevelAssetCache {
 public:
     static std::shared_ptr<engine::AudioClip> Clip(const std::string& resourceName);
     using BackdropKey = std::tuple<unsigned, float, float>;
-    static std::vector<std::shared_ptr<const engine::Mesh>>* Backdrop(const BackdropKey& key);
-    static std::vector<std::shared_ptr<const engine::Mesh>>& StoreBackdrop(const BackdropKey& key,
-                                                                           std::vector<std::shared_ptr<const engine::Mesh>> meshes);
+    struct BackdropLayer {
+        std::shared_ptr<const engine::Mesh> mesh;
+        std::vector<engine::Curtain> hiddenBehind;
+    };
+    static std::vector<BackdropLayer>* Backdrop(const BackdropKey& key);
+    static std::vector<BackdropLayer>& StoreBackdrop(const BackdropKey& key, std::vector<BackdropLayer> layers);
     static void Clear();
 };
 

@@ -90,16 +90,19 @@ void BuildBackdrop(Transform& root, const LevelDefinition& level, const ThemeLoo
     settings.palette.treeCrown = look.treeCrown;
     // The scenery is the same on every load of the scene: its meshes are made once.
     LevelAssetCache::BackdropKey key{settings.seed, settings.xMin, settings.xMax};
-    auto* meshes = LevelAssetCache::Backdrop(key);
-    if (!meshes) {
-        std::vector<std::shared_ptr<const engine::Mesh>> made;
+    auto* layers = LevelAssetCache::Backdrop(key);
+    if (!layers) {
+        std::vector<LevelAssetCache::BackdropLayer> made;
         for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
-            made.push_back(std::make_shared<const engine::Mesh>(std::move(layer.mesh)));
-        meshes = &LevelAssetCache::StoreBackdrop(key, std::move(made));
+            made.push_back({std::make_shared<const engine::Mesh>(std::move(layer.mesh)), std::move(layer.hiddenBehind)});
+        layers = &LevelAssetCache::StoreBackdrop(key, std::move(made));
     }
+    // Each layer leaves out what the layers in front of it hide.
     auto& group = Group(root, "Backdrop");
-    for (const auto& mesh : *meshes)
-        SceneObject::Create("Layer", &group.transform()).AddComponent<engine::MeshRenderer>(mesh, look.backdrop);
+    for (const auto& layer : *layers)
+        SceneObject::Create("Layer", &group.transform())
+            .AddComponent<engine::MeshRenderer>(layer.mesh, look.backdrop)
+            .SetHiddenBehind(layer.hiddenBehind);
 }
 
 void BuildObstacles(Transform& root, const LevelDefinition& level, const ThemeLook& look) {

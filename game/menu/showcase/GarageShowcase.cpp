@@ -74,7 +74,8 @@ void GarageShowcase::BuildBackdrop() {
     auto material = engine::Material::Lit("Menu Hills", glm::vec4(1.0f));
     for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings)) {
         auto& object = engine::SceneObject::Create("Hills " + std::to_string(int(layer.depth)));
-        object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(layer.mesh)), material);
+        object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(layer.mesh)), material)
+            .SetHiddenBehind(std::move(layer.hiddenBehind));
     }
 }
 

@@ -1,9 +1,11 @@
 // The renderer's basic promises, each shown by a tiny scene.
+#include <functional>
 #include <memory>
 
 #include "display/render/DisplayFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Curtain.h"
 #include "engine/render/DropShadow.h"
 #include "engine/render/TerrainStrip.h"
 #include "engine/render/MeshRenderer.h"
@@ -174,6 +176,62 @@ TEST_F(RendererDisplayTest, DropShadowDarkensTheGroundBelow) {
     glm::ivec3 under = Pixel(frame, 160, 95), beside = Pixel(frame, 290, 95);
     EXPECT_LT(under.r, beside.r - 40);
     EXPECT_GT(beside.r, 180);  // the ground's own light grey
+}
+
+// A far wall that lies behind a nearer one's curtain looks the same cut as whole: what the cut
+// takes away is what the near wall hides. Without the near wall the cut shows: the far wall's
+// foot is gone, its top still drawn.
+TEST_F(RendererDisplayTest, ACurtainCutsOnlyWhatTheNearerWallHides) {
+    auto scene = [](bool nearWall, bool cut) {
+        return [=] {
+            SceneObject& camera = SceneObject::Create("Camera");
+            camera.transform().SetPosition({0, 3, -10});
+            camera.transform().SetEulerAngles({8, 0, 0});
+            camera.AddComponent<Camera>();
+            if (nearWall) {
+                SceneObject& wall = SceneObject::Create("Near");
+                wall.transform().SetPosition({0, -12, 10});
+                wall.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshShapes::Box({200, 24, 1})),
+                                                Material::Unlit("Near", {0.2f, 0.6f, 0.2f, 1}));
+            }
+            SceneObject& far = SceneObject::Create("Far");
+            far.transform().SetPosition({0, -8, 40});
+            auto& renderer = far.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshShapes::Box({300, 40, 1})),
+                                                            Material::Unlit("Far", {0.6f, 0.3f, 0.7f, 1}));
+            Curtain curtain;
+            curtain.x0 = -100;
+            curtain.x1 = 100;
+            curtain.bottom = -24;
+            curtain.top = 0;  // the near wall's top face
+            curtain.z = 10.5f;
+            curtain.front = 9.5f;
+            if (cut) renderer.SetHiddenBehind({curtain});
+        };
+    };
+    auto renderFresh = [&](const char* name, std::function<void()> build) {
+        game::ResetProcessState();  // each picture from its own scene
+        ImageData image = Render(name, std::move(build));
+        EXPECT_EQ(exitCode, 0);
+        return image;
+    };
+    ImageData whole = renderFresh("curtain_whole", scene(true, false));
+    ImageData cut = renderFresh("curtain_cut", scene(true, true));
+    ImageData bare = renderFresh("curtain_bare", scene(false, true));
+    ASSERT_EQ(whole.pixels.size(), cut.pixels.size());
+    ASSERT_EQ(whole.pixels.size(), bare.pixels.size());
+    auto purple = [](glm::ivec3 p) { return p.r > p.g + 40 && p.b > p.g + 40; };
+    int differ = 0, farShown = 0, farBare = 0;
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            differ += Pixel(whole, x, y) != Pixel(cut, x, y);
+            farShown += purple(Pixel(whole, x, y));
+            farBare += purple(Pixel(bare, x, y));
+        }
+    EXPECT_GT(farShown, 5000) << "the far wall shows above the near one";
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(farBare, farShown) << "without the near wall the cut leaves just what showed over it";
+    EXPECT_TRUE(purple(Pixel(bare, 160, 40))) << "above the cut";
+    EXPECT_FALSE(purple(Pixel(bare, 160, 170))) << "the foot, which the near wall would hide";
 }
 
 }  // namespace

@@ -84,5 +84,37 @@ TEST_F(ProceduralLookTest, BackdropLayersSitAtTheirDepthsAndOutreachTheTrack) {
     }
 }
 
+// Each layer is cut only where the layers wholly in front of it hide it: their curtains lie in
+// front of all of it, and a curtain's top edge runs no higher than its own layer's ridge.
+TEST_F(ProceduralLookTest, BackdropLayersHideBehindTheRidgesInFront) {
+    BackdropSettings s;
+    s.xMin = 0;
+    s.xMax = 100;
+    std::vector<BackdropLayer> layers = Backdrop::Build(s);
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_TRUE(layers[0].hiddenBehind.empty());
+    ASSERT_EQ(layers[1].hiddenBehind.size(), 1u);
+    ASSERT_EQ(layers[2].hiddenBehind.size(), 2u);
+    EXPECT_FLOAT_EQ(layers[2].hiddenBehind[0].z, layers[1].depth);  // the nearest in front first
+    for (size_t k = 1; k < layers.size(); ++k)
+        for (const Curtain& c : layers[k].hiddenBehind) {
+            EXPECT_LT(c.z, layers[k].mesh.bounds().min.z);
+            EXPECT_LE(c.bottom, layers[k].mesh.bounds().min.y);
+            const BackdropLayer& front = c.z == layers[0].depth ? layers[0] : layers[1];
+            ASSERT_FLOAT_EQ(c.z, front.depth);
+            EXPECT_LE(c.front, front.mesh.bounds().min.z + 0.01f);
+            // The ridge: the front layer's hill vertices at the layer's own depth.
+            int ridgePoints = 0;
+            for (const MeshVertex& v : front.mesh.vertices)
+                if (v.position.z == front.depth) {
+                    ++ridgePoints;
+                    EXPECT_GT(v.position.y, c.top);
+                    EXPECT_GE(v.position.x, c.x0);
+                    EXPECT_LE(v.position.x, c.x1);
+                }
+            EXPECT_GT(ridgePoints, 20);
+        }
+}
+
 }  // namespace
 }  // namespace engine
