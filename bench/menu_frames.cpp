@@ -56,9 +56,7 @@ MenuRun& Results() {
     static MenuRun run = [] {
         MenuRun r;
         game::ResetProcessState();
-        engine::AppOptions options;
-        options.vsync = false;
-        options.sound = false;
+        engine::AppOptions options = WindowOptions();
         options.onStarted = [] { engine::SceneManager::LoadScene(1); };
         constexpr int settle = 60, measured = 600, rounds = 10;
         int frame = 0, phaseFrame = 0;

@@ -48,7 +48,7 @@ void MirrorObject(SceneObject& object, bool isRoot) {
         object.transform().SetLocalScale(scale);
     }
     Transform& t = object.transform();
-    for (size_t i = 0; i < t.childCount(); ++i) MirrorObject(t.GetChild(i)->gameObject(), false);
+    for (int i = 0; i < t.childCount(); ++i) MirrorObject(t.GetChild(i)->gameObject(), false);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<RectTransform*> ActiveChildRects(Transform& parent) {
     std::vector<RectTransform*> rects;
-    for (size_t i = 0; i < parent.childCount(); ++i) {
+    for (int i = 0; i < parent.childCount(); ++i) {
         SceneObject& child = parent.GetChild(i)->gameObject();
         if (!child.activeSelf()) continue;
         if (auto* rect = child.GetComponent<RectTransform>()) rects.push_back(rect);

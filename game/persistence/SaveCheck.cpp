@@ -66,49 +66,51 @@ std::optional<double> AsNumber(const engine::PrefsValue& value) {
     return number;
 }
 
-// What the key should hold instead, or nothing when its default is the mend (the key goes).
-// Returns false when the value is sound as it stands.
-bool Mend(const PrefsKey& row, std::string_view key, const engine::PrefsValue& value,
-          std::optional<engine::PrefsValue>& mended) {
-    mended.reset();
+// What a check of one stored value finds.
+enum class Verdict { Sound, Default, Mended };
+
+// Whether the value is sound as it stands, means nothing (the key's default applies, the key goes),
+// or is mended to `mended`, a number of the key's own type.
+Verdict Judge(const PrefsKey& row, std::string_view key, const engine::PrefsValue& value, double& mended) {
     if (row.type == PrefsType::String) {
-        if (std::holds_alternative<std::string>(value)) return false;
-        return true;  // a number where text belongs means nothing: the default
+        if (std::holds_alternative<std::string>(value)) return Verdict::Sound;
+        return Verdict::Default;  // a number where text belongs means nothing
     }
     const bool rightKind = row.type == PrefsType::Int ? std::holds_alternative<int32_t>(value)
                                                       : std::holds_alternative<float>(value);
     std::optional<double> number = AsNumber(value);
-    if (!number || std::isnan(*number)) return true;
+    if (!number || std::isnan(*number)) return Verdict::Default;
     double v = *number;
     if (row.type == PrefsType::Int) {
-        if (!std::isfinite(v)) return true;
+        if (!std::isfinite(v)) return Verdict::Default;
         v = std::clamp(std::trunc(v), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
     }
     bool inRange = true;
     if (const Range* range = RangeOf(key); range && (v < range->low || v > range->high)) {
-        if (!range->clamp) return true;
+        if (!range->clamp) return Verdict::Default;
         v = std::clamp(v, range->low, range->high);
         inRange = false;
     }
-    if (rightKind && inRange && v == *number) return false;
-    if (row.type == PrefsType::Int) {
-        mended = static_cast<int32_t>(v);
-    } else {
-        mended = static_cast<float>(v);
-    }
-    return true;
+    if (rightKind && inRange && v == *number) return Verdict::Sound;
+    mended = v;
+    return Verdict::Mended;
 }
 
 void Check(engine::PrefsStore& store, const PrefsKey& row, const std::string& key, int& count) {
     const engine::PrefsValue* value = store.Raw(key);
     if (!value) return;
-    std::optional<engine::PrefsValue> mended;
-    if (!Mend(row, key, *value, mended)) return;
-    std::string was = Describe(*value);
-    if (mended) {
-        engine::Log::Error("Saved progress: \"" + key + "\" held " + was + "; mended to " + Describe(*mended));
-        if (auto* i = std::get_if<int32_t>(&*mended)) store.SetInt(key, *i);
-        if (auto* f = std::get_if<float>(&*mended)) store.SetFloat(key, *f);
+    double mended = 0.0;
+    const Verdict verdict = Judge(row, key, *value, mended);
+    if (verdict == Verdict::Sound) return;
+    const std::string was = Describe(*value);
+    if (verdict == Verdict::Mended && row.type == PrefsType::Int) {
+        const auto fixed = static_cast<int32_t>(mended);
+        engine::Log::Error("Saved progress: \"" + key + "\" held " + was + "; mended to " + Describe(fixed));
+        store.SetInt(key, fixed);
+    } else if (verdict == Verdict::Mended) {
+        const auto fixed = static_cast<float>(mended);
+        engine::Log::Error("Saved progress: \"" + key + "\" held " + was + "; mended to " + Describe(fixed));
+        store.SetFloat(key, fixed);
     } else {
         engine::Log::Error("Saved progress: \"" + key + "\" held " + was + ", which it cannot mean; back to its default");
         store.DeleteKey(key);

@@ -121,7 +121,9 @@ TEST_F(GameScreensLayoutTest, HudReadoutsBannersAndControlsKeepClearOfEachOther)
             bool otherControlPanel = fixed[i].name.find('/') != std::string::npos &&
                                      fixed[j].name.find('/') != std::string::npos &&
                                      panelOf(fixed[i].name) != panelOf(fixed[j].name);
-            if (!otherControlPanel) EXPECT_FALSE(Overlap(fixed[i].rect, fixed[j].rect)) << fixed[i].name << " / " << fixed[j].name;
+            if (!otherControlPanel) {
+                EXPECT_FALSE(Overlap(fixed[i].rect, fixed[j].rect)) << fixed[i].name << " / " << fixed[j].name;
+            }
         }
     // A banner pops up over the ride; it may cover the track but never a readout or a control.
     for (const char* banner : {"BackFlipGUI", "FrontFlipGUI", "CheckpointGUI"}) {

@@ -76,11 +76,12 @@ public:
         ASSERT_FALSE(_seen.empty()) << _where << ": nothing to see";
         // On screen, unless a scrolling list clips it by design.
         const engine::CanvasRect screenRect = RectOf(screen.transform());
-        for (const Seen& s : _seen)
-            if (!Clipped(*s.transform))
-                EXPECT_TRUE(s.rect.min.x >= screenRect.min.x - 1 && s.rect.max.x <= screenRect.max.x + 1 &&
-                            s.rect.min.y >= screenRect.min.y - 1 && s.rect.max.y <= screenRect.max.y + 1)
-                    << _where << ": " << s.name << " leaves the screen";
+        for (const Seen& s : _seen) {
+            if (Clipped(*s.transform)) continue;
+            EXPECT_TRUE(s.rect.min.x >= screenRect.min.x - 1 && s.rect.max.x <= screenRect.max.x + 1 &&
+                        s.rect.min.y >= screenRect.min.y - 1 && s.rect.max.y <= screenRect.max.y + 1)
+                << _where << ": " << s.name << " leaves the screen";
+        }
         for (size_t i = 0; i < _seen.size(); ++i)
             for (size_t j = i + 1; j < _seen.size(); ++j) {
                 const Seen& a = _seen[i];
@@ -139,7 +140,7 @@ void CheckEachScreen(const std::string& scene, const std::vector<std::string>& o
     engine::SceneObject* root = CanvasRoot();
     ASSERT_TRUE(root) << scene;
     std::vector<engine::SceneObject*> screens;
-    for (size_t i = 0; i < root->transform().childCount(); ++i) screens.push_back(&root->transform().GetChild(i)->gameObject());
+    for (int i = 0; i < root->transform().childCount(); ++i) screens.push_back(&root->transform().GetChild(i)->gameObject());
     for (engine::SceneObject* screen : screens) {
         const std::string& name = screen->name();
         if (std::find(overlays.begin(), overlays.end(), name) != overlays.end()) continue;

@@ -55,8 +55,11 @@ TEST_F(ControlBindingsTest, EveryActionOfTheTableHasTwoKeysAndAPadButtonByDefaul
         EXPECT_EQ(slots[0].device, InputBinding::Device::Key);
         EXPECT_EQ(slots[ControlBindings::PadSlot].device, InputBinding::Device::Pad);
         // No key or button works two actions.
-        for (const auto& b : slots)
-            if (!b.empty()) EXPECT_EQ(ActionMap::Get().Owner(b)->action, row.action);
+        for (const auto& b : slots) {
+            if (!b.empty()) {
+                EXPECT_EQ(ActionMap::Get().Owner(b)->action, row.action);
+            }
+        }
     }
     EXPECT_TRUE(HeldAfter(KeyCode::R, Actions::Retry));
     EXPECT_EQ(engine::Input::GetAxisRaw("Horizontal"), 0.0f);

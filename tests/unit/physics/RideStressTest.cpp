@@ -95,8 +95,11 @@ TEST_F(RideTest, TheRiderKeepsToThePlaneUntilTheBikeLetsGoOfIt) {
     RideFor(0.5f);
     auto planar = engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
                   engine::RigidbodyConstraints::FreezeRotationY;
-    for (auto& part : parts.rider.All())
-        if (part) EXPECT_EQ(part->constraints(), planar);
+    for (auto& part : parts.rider.All()) {
+        if (part) {
+            EXPECT_EQ(part->constraints(), planar);
+        }
+    }
     // The 2D camera mode keeps the bike's locks after a crash: the rider then stays in the plane.
     engine::Destroy(*parts.hips);
     RideFor(0.5f);
