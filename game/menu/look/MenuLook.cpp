@@ -148,6 +148,8 @@ engine::Slider& ValueSlider(engine::Transform& parent, const std::string& name, 
     fill.raycastTarget = false;
     auto& knob = Picture(track.transform(), "Knob", {{1.0f, 0.5f}, {0.0f, 0.0f}, glm::vec2(size.y * 1.7f)}, White, "UI/Knob");
     knob.raycastTarget = false;
+    // Centred on the value, so the knob stays under the finger that drags it.
+    Rect(knob.gameObject()).pivot = {0.5f, 0.5f};
     slider.fillRect = &fillRect;
     slider.handleRect = &Rect(knob.gameObject());
     slider.targetGraphic = &knob;
