@@ -1,7 +1,7 @@
 #include "game/records/GhostSwitch.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RTLText.h"
 #include "game/localisation/Localisation.h"
 #include "game/records/RunRecords.h"
 

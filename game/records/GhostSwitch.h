@@ -5,7 +5,7 @@
 
 namespace engine {
 class Button;
-class Text;
+class RTLText;
 }
 
 namespace game {
@@ -13,7 +13,7 @@ namespace game {
 class GhostSwitch : public engine::Component {
 public:
     engine::Ref<engine::Button> button;
-    engine::Ref<engine::Text> label;
+    engine::Ref<engine::RTLText> label;   // shaped and lettered like the other buttons' words
 
     void Toggle();
     void Refresh();

@@ -52,7 +52,9 @@ SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObjec
     auto& ghostButton = TextButton(card.transform(), "GhostSwitch", "", {{0.5f, 0.5f}, {180.0f, -225.0f}, {300.0f, 90.0f}}, Sky);
     auto& ghost = ghostButton.gameObject().AddComponent<GhostSwitch>();
     ghost.button.Reset(&ghostButton);
-    ghost.label.Reset(&Plain(ghostButton.transform(), "State", "", {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 84.0f}}, 42.0f));
+    auto& state = ManualWords(ghostButton.transform(), "State", {{0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 84.0f}}, 42.0f, White, true);
+    state.raycastTarget = false;
+    ghost.label.Reset(&state);
     screen.close = &TextButton(card.transform(), "Close", "CLOSE", {{0.5f, 0.0f}, {-190.0f, 50.0f}, {320.0f, 104.0f}}, Sky);
     // Keys, pad buttons and the tilt calibration live one screen further.
     screen.controls =

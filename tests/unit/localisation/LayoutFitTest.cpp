@@ -240,6 +240,27 @@ TEST_P(LayoutFitTest, SettingsRowsKeepTheirRoom) {
     EXPECT_GE(rectOf("GhostSwitch").size().y, 0.85f * buttonHeight);
 }
 
+// The ghost switch says On or Off in the same letters as the card's other buttons, in every
+// language (in Arabic it once kept the Latin bold face while the rest took the Arabic one).
+TEST_P(LayoutFitTest, TheGhostSwitchSpeaksLikeTheOtherButtons) {
+    engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    engine::Transform* card = CanvasRoot()->transform().Find("SettingsGUI");
+    ASSERT_TRUE(card);
+    card->gameObject().SetActive(true);
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    card = card->Find("Card");
+    ASSERT_TRUE(card);
+    engine::Transform* ghost = card->Find("GhostSwitch");
+    engine::Transform* close = card->Find("Close");
+    ASSERT_TRUE(ghost && close);
+    const engine::TextLabel* state = ghost->Find("State") ? ghost->Find("State")->gameObject().GetComponent<engine::TextLabel>() : nullptr;
+    const engine::TextLabel* caption = close->Find("Caption")->gameObject().GetComponent<engine::TextLabel>();
+    ASSERT_TRUE(state && caption);
+    EXPECT_FALSE(std::string(state->text()).empty());
+    EXPECT_EQ(state->font(), caption->font()) << Language();
+}
+
 TEST_P(LayoutFitTest, LevelScreensAndPopupsFitTheirWords) {
     GameData::CurrentLevel = 3;
     RunRecords::NoteFinish(3, 29999);   // a best time on the HUD, as wide as they come: 9:59.98
