@@ -277,12 +277,45 @@ void FocusNavigator::HandleKeys(float realDelta) {
         PressFocused();
 }
 
+namespace {
+
+// The scroll view the mouse points into, if any: the wheel turns what is under the pointer.
+ScrollRect* ScrollRectUnderMouse() {
+    const auto hit = CanvasSystem::Get().Raycast(UIScreen::WindowToDrawable(Input::mousePosition()));
+    if (!hit.graphic) return nullptr;
+    for (const Transform* t = &hit.graphic->transform(); t; t = t->parent())
+        if (auto* scroll = t->gameObject().GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+            return scroll;
+    return nullptr;
+}
+
+// The one scroll view of a panel, when it has exactly one.
+ScrollRect* OnlyScrollRectIn(const FocusScope& scope) {
+    ScrollRect* only = nullptr;
+    for (ScrollRect* scroll : Runtime::Get().FindAll<ScrollRect>()) {
+        if (!scroll->isActiveAndEnabled()) continue;
+        bool inside = false;
+        for (const Transform* t = &scroll->transform(); t && !inside; t = t->parent()) inside = &t->gameObject() == &scope.gameObject();
+        if (!inside) continue;
+        if (only) return nullptr;
+        only = scroll;
+    }
+    return only;
+}
+
+}  // namespace
+
 void FocusNavigator::ScrollWithWheelAndPages() {
     Selectable* focus = _focus.Get();
-    ScrollRect* scroll = focus ? EnclosingScrollRect(*focus) : nullptr;
+    const glm::vec2 wheel = Input::mouseScrollDelta();
+    // The wheel turns the list under the pointer; otherwise (and for the page keys) the list
+    // holding the focus, or the panel's only list, so a wheel turned over the title or the
+    // empty band under the cards still moves them.
+    ScrollRect* scroll = wheel != glm::vec2(0.0f) ? ScrollRectUnderMouse() : nullptr;
+    if (!scroll && focus) scroll = EnclosingScrollRect(*focus);
+    if (!scroll && _scope) scroll = OnlyScrollRectIn(*_scope);
     if (!scroll) return;
     const CanvasRect view = scroll->viewRect();
-    const glm::vec2 wheel = Input::mouseScrollDelta();
     constexpr float kNotch = 120.0f;
     glm::vec2 offset{0.0f};
     // A sideways list: turning the wheel away goes back towards its start (as "up" does in a
@@ -304,7 +337,9 @@ void FocusNavigator::ScrollWithWheelAndPages() {
         const float d = std::abs(r.center().x - view.center().x) + std::abs(r.center().y - view.center().y);
         if (!nearest || d < best) nearest = c, best = d;
     }
-    if (nearest) {
+    // Only a focus that was in the list follows it; a focus elsewhere (the back button the
+    // mouse rests on) stays.
+    if (nearest && (!focus || EnclosingScrollRect(*focus) == scroll)) {
         _focus.Reset(nearest);
         if (FocusScope* scope = _scope.Get()) scope->lastFocus.Reset(nearest);
     }

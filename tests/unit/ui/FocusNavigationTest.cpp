@@ -280,6 +280,41 @@ TEST_F(FocusNavigationTest, MovingAlongAScrolledListBringsTheFocusIntoView) {
     EXPECT_TRUE(shown.Contains(focused.center())) << Focused();
 }
 
+// The wheel turns a list wherever the mouse rests: over the list itself (between its cards), or
+// elsewhere on a panel whose only list it is, while the focus is on a control outside the list.
+TEST_F(FocusNavigationTest, TheWheelScrollsTheListWithTheFocusOutsideIt) {
+    SceneObject& panel = MakeBox("Levels", canvas->transform(), {960, 540}, {1920, 1080});
+    panel.AddComponent<FocusScope>();
+    Button& back = MakeButton("Back", panel.transform(), {150, 980}, {120, 120});
+    SceneObject& view = MakeBox("List", panel.transform(), {960, 500}, {1000, 400});
+    view.AddComponent<RectMask>();
+    SceneObject& content = SceneObject::Create("Content", &view.transform());
+    auto& contentRect = content.AddComponent<RectTransform>();
+    contentRect.anchorMin = {0.0f, 0.0f};
+    contentRect.anchorMax = {0.0f, 1.0f};
+    contentRect.pivot = {0.0f, 0.5f};
+    contentRect.sizeDelta = {3000.0f, 0.0f};
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &contentRect;
+    for (int i = 0; i < 10; ++i) MakeButton("Card" + std::to_string(i), content.transform(), {150.0f + i * 300.0f, 50});
+    Step();
+    Input::InjectMouseMove(ToWindow(*canvas, back.rectTransform().WorldRect().center()));
+    Step();
+    ASSERT_EQ(Focused(), "Back");
+    // Turned towards the player over the back button: the list goes on, the focus stays put.
+    Input::InjectMouseWheel({0.0f, -2.0f});
+    Step();
+    const float overBack = scroll.horizontalNormalizedPosition();
+    EXPECT_GT(overBack, 0.0f);
+    EXPECT_EQ(Focused(), "Back");
+    // Over the list, above the cards' row: on it goes.
+    Input::InjectMouseMove(ToWindow(*canvas, {960, 650}));
+    Step();
+    Input::InjectMouseWheel({0.0f, -2.0f});
+    Step();
+    EXPECT_GT(scroll.horizontalNormalizedPosition(), overBack);
+}
+
 TEST_F(FocusNavigationTest, TouchHidesTheRingAndTheMouseMovesTheFocus) {
     Panel("Menu", kMenu, "Play");
     Step();
