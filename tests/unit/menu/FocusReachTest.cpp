@@ -1,6 +1,7 @@
 // Every screen and popup of the menus and of the level scene, left to right and mirrored, at
-// 16:9, 4:3 and 21:9: the arrows and the d-pad alone reach every control Tab reaches. A control
-// only Tab finds is a dead end for a pad player, who has no Tab.
+// 16:9, 4:3 and 21:9: the arrows and the d-pad alone reach every control Tab reaches (a control
+// only Tab finds is a dead end for a pad player, who has no Tab), and a finger or the mouse on
+// the middle of every shown control touches that control.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Selectable.h"
@@ -85,6 +87,33 @@ std::vector<std::string> UnreachedByDirections() {
     return unreached;
 }
 
+// The shown, working controls of a screen that a finger on their middle would not touch: covered
+// by something drawn over them, or off the screen. (A list's cards are the list's to scroll into
+// sight; the walk by directions covers those.)
+std::vector<std::string> UntouchableIn(engine::SceneObject& screen) {
+    std::vector<std::string> out;
+    for (Selectable* s : screen.GetComponentsInChildren<Selectable>()) {
+        if (!s->isActiveAndEnabled() || !s->IsInteractable() || engine::EnclosingScrollRect(*s)) continue;
+        engine::Canvas* canvas = s->canvas();
+        if (!canvas) continue;
+        const glm::vec2 middle = s->rectTransform().WorldRect().center();
+        const glm::vec2 pixel = canvas->CanvasToScreen(middle);
+        const glm::vec2 drawable = engine::UIScreen::drawableSize();
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x > drawable.x || pixel.y > drawable.y) {
+            out.push_back(NameOf(s) + " (off the screen)");
+            continue;
+        }
+        const auto hit = engine::CanvasSystem::Get().Raycast(pixel);
+        bool touched = false;
+        for (const engine::Transform* t = hit.graphic ? &hit.graphic->transform() : nullptr; t && !touched; t = t->parent())
+            touched = &t->gameObject() == &s->gameObject();
+        if (!touched)
+            out.push_back(NameOf(s) + " (touches " + (hit.graphic ? hit.graphic->gameObject().name() : "nothing") + ")");
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -133,6 +162,10 @@ protected:
                     Frame();
                     if (FocusNavigator::Get().Candidates().empty()) continue;   // nothing to walk (the ride's HUD)
                     walked.insert(screen->name());
+                    const auto untouchable = UntouchableIn(*screen);
+                    EXPECT_TRUE(untouchable.empty())
+                        << Language() << " " << screen->name() << form.name << " at " << int(shape.x) << "x"
+                        << int(shape.y) << ": a finger on its middle misses " << Joined(untouchable);
                     const auto unreached = UnreachedByDirections();
                     EXPECT_TRUE(unreached.empty())
                         << Language() << " " << screen->name() << form.name << " at " << int(shape.x) << "x"
