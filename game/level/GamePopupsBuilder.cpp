@@ -185,7 +185,7 @@ void BuildPause(engine::Transform& canvas, GameManager& m, engine::SceneObject& 
 
 void BuildGameComplete(engine::Transform& canvas, GameManager& m) {
     engine::SceneObject* screen = nullptr;
-    engine::Transform& panel = Popup(canvas, "WinPanel", "LEVEL COMPLETE", 900, screen, true);
+    engine::Transform& panel = Popup(canvas, "WinPanel", "ALL LEVELS COMPLETE", 900, screen, true);
     m.WinPanel.Reset(screen);
     auto& stars = Rect(panel, "Stars", Anchor::Top, {0, 0}, {820, 220});
     for (int i = 0; i < 3; ++i)

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameManager.h"
@@ -81,6 +82,23 @@ TEST_F(GameScreensLayoutTest, ShownButtonsNeverOverlapAndStayOnTheirPanel) {
     engine::Transform* settings = canvas->transform().Find("SettingsPanel");
     ASSERT_TRUE(settings);
     ExpectTidy(settings->gameObject(), "settings");
+}
+
+// After the last level the panel says the whole game is done, not just one more level.
+TEST_F(GameScreensLayoutTest, TheGameCompletePanelSaysEveryLevelIsDone) {
+    GameManager* m = GameManager::Agent.Get();
+    ASSERT_TRUE(m);
+    auto titleOf = [](engine::SceneObject& screen) {
+        screen.SetActive(true);
+        engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+        engine::Transform* title = screen.transform().Find("Panel")->Find("Title");
+        std::string text = title ? std::string(title->gameObject().GetComponent<engine::TextLabel>()->text()) : "";
+        screen.SetActive(false);
+        return text;
+    };
+    const std::string level = titleOf(*m->VictoryHUD), game = titleOf(*m->WinPanel);
+    EXPECT_EQ(level, "Level complete!");
+    EXPECT_EQ(game, "All levels complete!");
 }
 
 TEST_F(GameScreensLayoutTest, TheSettingsPanelHidesThePausePanelUnderIt) {
