@@ -24,6 +24,12 @@ DeviceState& State() {
     return state;
 }
 
+// Outside the state, so a reset counts as a change too.
+unsigned& LocaleChanges() {
+    static unsigned changes = 0;
+    return changes;
+}
+
 // "ar_EG.UTF-8@euro" -> "ar_EG"; "C" and "POSIX" say nothing about a language.
 std::string CleanLocale(std::string locale) {
     if (const size_t cut = locale.find_first_of(".@"); cut != std::string::npos) locale.resize(cut);
@@ -77,7 +83,10 @@ std::string Device::SystemLocale() {
 
 void Device::SetLocaleOverride(std::optional<std::string> locale) {
     State().localeOverride = std::move(locale);
+    ++LocaleChanges();
 }
+
+unsigned Device::localeChanges() { return LocaleChanges(); }
 
 void Device::Quit() {
     SDL_Event quit{};
@@ -143,6 +152,7 @@ bool Device::ShareText(const std::string& subject, const std::string& text, cons
 
 void Device::Reset() {
     State() = DeviceState();
+    ++LocaleChanges();
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     static SystemLanguage systemLanguage() { return LanguageFromLocale(SystemLocale()); }
     // Tests and the cheat panel pretend to be another device; std::nullopt goes back to the real one.
     static void SetLocaleOverride(std::optional<std::string> locale);
+    // Counts the overrides set and resets, so a reader may keep SystemLocale() until it moves on.
+    static unsigned localeChanges();
 
     // Asks the app to end after this frame (the main loop watches EventPump::quitRequested()).
     static void Quit();

@@ -26,6 +26,17 @@ std::string& Override() {
     return value;
 }
 
+// The device's culture as last read, and the device's locale-change count it was read at: the
+// timer asks every frame, and reading the locale walks the environment (or asks the system).
+struct DeviceCulture {
+    std::optional<unsigned> readAt;
+    std::string name;
+};
+DeviceCulture& ReadDeviceCulture() {
+    static DeviceCulture culture;
+    return culture;
+}
+
 // Formatters are costly to make and the menus ask every frame, so keep one per culture.
 std::map<std::string, std::unique_ptr<icu::NumberFormat>>& NumberFormats() {
     static std::map<std::string, std::unique_ptr<icu::NumberFormat>> formats;
@@ -74,13 +85,21 @@ icu::DateFormat* DateFormatFor(const std::string& id) {
 
 std::string Culture::Current() {
     if (!Override().empty()) return Override();
-    // A bare C or POSIX locale (CI, containers) has no culture of its own: write English.
-    std::string name = Device::SystemLocale();
-    if (name.empty() || name == "C" || name == "POSIX" || name == "c") return "en_US";
-    return name;
+    DeviceCulture& device = ReadDeviceCulture();
+    if (device.readAt != Device::localeChanges()) {
+        // A bare C or POSIX locale (CI, containers) has no culture of its own: write English.
+        std::string name = Device::SystemLocale();
+        if (name.empty() || name == "C" || name == "POSIX" || name == "c") name = "en_US";
+        device.name = std::move(name);
+        device.readAt = Device::localeChanges();
+    }
+    return device.name;
 }
 
-void Culture::SetCurrent(const std::string& localeId) { Override() = localeId; }
+void Culture::SetCurrent(const std::string& localeId) {
+    Override() = localeId;
+    ReadDeviceCulture() = {};  // read the device again when the override goes
+}
 
 std::string Culture::FormatGroupedInteger(int64_t value, const std::string& localeId) {
     icu::NumberFormat* format = NumberFormatFor(Resolve(localeId));
@@ -174,6 +193,7 @@ std::optional<double> Culture::ParseGeneralDateTime(const std::string& text, con
 
 void Culture::Reset() {
     Override().clear();
+    ReadDeviceCulture() = {};
     NumberFormats().clear();
     DigitSymbols().clear();
     DateFormats().clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Device.h"
 #include "engine/locale/Culture.h"
 #include "game/localisation/LocalNumbers.h"
 #include "game/localisation/Localisation.h"
@@ -35,6 +36,23 @@ TEST_F(CultureTest, CurrentCultureIsUsedWhenNoneIsNamed) {
     engine::Culture::SetCurrent("de_DE");
     EXPECT_EQ(engine::Culture::Current(), "de_DE");
     EXPECT_EQ(engine::Culture::FormatGroupedInteger(25000), "25.000");
+}
+
+// The device's culture is kept between frames, but a device override set or dropped (the cheat
+// panel, tests) and a culture chosen and cleared are seen at once.
+TEST_F(CultureTest, DeviceCultureFollowsEveryOverride) {
+    engine::Device::SetLocaleOverride("ar_EG");
+    EXPECT_EQ(engine::Culture::Current(), "ar_EG");
+    EXPECT_EQ(engine::Culture::Current(), "ar_EG");
+    engine::Device::SetLocaleOverride("de_CH");
+    EXPECT_EQ(engine::Culture::Current(), "de_CH");
+    engine::Culture::SetCurrent("tr_TR");
+    EXPECT_EQ(engine::Culture::Current(), "tr_TR");
+    engine::Culture::SetCurrent("");
+    EXPECT_EQ(engine::Culture::Current(), "de_CH");
+    engine::Device::SetLocaleOverride("C");  // says nothing: English
+    EXPECT_EQ(engine::Culture::Current(), "en_US");
+    engine::Device::SetLocaleOverride(std::nullopt);
 }
 
 TEST_F(CultureTest, GeneralDateTimeReadsBackToTheSecond) {
