@@ -183,18 +183,29 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (Collider* c = StandaloneCollider(*object); c && c->isTrigger() && triggers == QueryTriggerInteraction::Ignore)
-            return false;
-        return object->getUserIndex() == kBodyObject || object->getUserIndex() == kColliderObject;
+        if (object->getUserIndex() != kBodyObject && object->getUserIndex() != kColliderObject) return false;
+        // An object with one collider that would refuse every hit is not cast against at all: a
+        // probe from a wheel's centre skips the wheel instead of sweeping it and throwing it away.
+        Collider* sole = StandaloneCollider(*object);
+        if (Rigidbody* body = BodyOf(*object)) {
+            if (body->colliders().empty()) return false;
+            if (body->colliders().size() == 1) sole = body->colliders().front();
+        }
+        return !sole || !Refuses(*sole);
+    }
+
+    // A hit on this collider would not count, wherever it is.
+    bool Refuses(const Collider& c) const {
+        if ((layerMask & (1 << (c.gameObject().layer() & 31))) == 0) return true;
+        if (c.isTrigger() && triggers == QueryTriggerInteraction::Ignore) return true;
+        return c.ContainsPoint(origin);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world.ColliderAt(*r.m_collisionObject, child);
         if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        if ((layerMask & (1 << (c->gameObject().layer() & 31))) == 0) return m_closestHitFraction;
-        if (c->isTrigger() && triggers == QueryTriggerInteraction::Ignore) return m_closestHitFraction;
-        if (c->ContainsPoint(origin)) return m_closestHitFraction;
+        if (Refuses(*c)) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         hit = c;
