@@ -3,6 +3,7 @@
 // ride) drawn as a see-through bike and rider beside the player's. It is the vehicle's own look
 // with every physical part switched off, set each frame to the recorded poses of the step the
 // player's run has reached, interpolated between steps as the real bike is. It touches nothing.
+#include <memory>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -28,7 +29,7 @@ public:
     bool shown() const;
     // The ghost's frame, where it is drawn this frame.
     glm::vec3 position() const { return _framePosition; }
-    const std::optional<Replay>& run() const { return _run; }
+    const Replay* run() const { return _run.get(); }
 
     // Builds the see-through vehicle for `run` (used by replays too, at full opacity).
     static engine::SceneObject& BuildLook(int vehicle, float opacity);
@@ -41,7 +42,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::optional<Replay> _run;
+    std::shared_ptr<const Replay> _run;
     engine::Ref<engine::SceneObject> _ghost;
     glm::vec3 _framePosition{0.0f};
 };

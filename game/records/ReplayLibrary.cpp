@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -22,8 +23,9 @@ constexpr const char* kExtension = ".skr";
 
 struct State {
     std::vector<Replay> inMemory;                // saved while no folder could take them
-    std::map<int, Replay> bestRuns;              // best runs of this process, by level
-    std::map<int, std::optional<Replay>> bundled;
+    // Shared with the ghost that rides them, so a level start copies no poses.
+    std::map<int, std::shared_ptr<const Replay>> bestRuns;  // best runs of this process, by level
+    std::map<int, std::shared_ptr<const Replay>> bundled;   // null: the level has no readable ride
     std::set<std::string> reported;              // unreadable files already logged
     bool unwritableReported = false;
 };
@@ -160,7 +162,7 @@ bool ReplayLibrary::Delete(const ReplayEntry& entry) {
 }
 
 void ReplayLibrary::SetBestRun(const Replay& run) {
-    Shared().bestRuns[run.level] = run;
+    Shared().bestRuns[run.level] = std::make_shared<const Replay>(run);
     std::string folder = Folder();
     if (folder.empty()) return;
     fs::path best = fs::path(folder) / "best";
@@ -169,46 +171,57 @@ void ReplayLibrary::SetBestRun(const Replay& run) {
     else if (!ReplayFile::Save(run, (best / LevelFileName(run.level)).string(), error)) ReportUnwritable(error);
 }
 
-std::optional<Replay> ReplayLibrary::BestRun(int level) {
+namespace {
+
+std::shared_ptr<const Replay> SharedBestRun(int level) {
     State& state = Shared();
     if (auto found = state.bestRuns.find(level); found != state.bestRuns.end()) return found->second;
-    std::string folder = Folder();
-    if (folder.empty()) return std::nullopt;
+    std::string folder = ReplayLibrary::Folder();
+    if (folder.empty()) return nullptr;
     fs::path path = fs::path(folder) / "best" / LevelFileName(level);
     std::error_code exists;
-    if (!fs::exists(path, exists)) return std::nullopt;
+    if (!fs::exists(path, exists)) return nullptr;
     std::string error;
     std::optional<Replay> run = ReplayFile::Load(path.string(), error);
     if (!run || run->level != level) {
         if (state.reported.insert(path.string()).second)
             engine::Log::Info("replays: the best run " + path.string() + " is unreadable: " +
                                  (run ? "made for another level" : error));
-        return std::nullopt;
+        return nullptr;
     }
-    state.bestRuns[level] = *run;
-    return run;
+    return state.bestRuns[level] = std::make_shared<const Replay>(std::move(*run));
 }
 
-std::optional<Replay> ReplayLibrary::BundledRun(int level) {
+std::shared_ptr<const Replay> SharedBundledRun(int level) {
     State& state = Shared();
     if (auto found = state.bundled.find(level); found != state.bundled.end()) return found->second;
-    std::optional<Replay> run;
+    std::shared_ptr<const Replay> kept;
     if (auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level))) {
         std::string error;
-        run = ReplayFile::Decode(*bytes, error);
-        if (!run || run->level != level) {
+        std::optional<Replay> run = ReplayFile::Decode(*bytes, error);
+        if (!run || run->level != level)
             engine::Log::Info("replays: the recorded ride of level " + std::to_string(level + 1) +
                                  " is unreadable: " + (run ? "made for another level" : error));
-            run.reset();
-        }
+        else
+            kept = std::make_shared<const Replay>(std::move(*run));
     }
-    state.bundled[level] = run;
-    return run;
+    return state.bundled[level] = kept;
 }
 
-std::optional<Replay> ReplayLibrary::GhostRun(int level) {
-    if (auto best = BestRun(level)) return best;
-    return BundledRun(level);
+std::optional<Replay> Copy(const std::shared_ptr<const Replay>& run) {
+    if (!run) return std::nullopt;
+    return *run;
+}
+
+}  // namespace
+
+std::optional<Replay> ReplayLibrary::BestRun(int level) { return Copy(SharedBestRun(level)); }
+
+std::optional<Replay> ReplayLibrary::BundledRun(int level) { return Copy(SharedBundledRun(level)); }
+
+std::shared_ptr<const Replay> ReplayLibrary::GhostRun(int level) {
+    if (auto best = SharedBestRun(level)) return best;
+    return SharedBundledRun(level);
 }
 
 void ReplayLibrary::Reset() { Shared() = State(); }

@@ -3,6 +3,7 @@
 // best run of each level in `replays/best/`, and the levels' recorded finishing rides made with
 // the game's content. While the store lives in memory (tests, scenarios without a data folder),
 // or when the folder cannot be written, replays are kept in memory for the run instead.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ public:
     static std::optional<Replay> BestRun(int level);
     // The level's recorded finishing ride, as a replay.
     static std::optional<Replay> BundledRun(int level);
-    // The ghost to race: the best run, or until there is one the recorded finishing ride.
-    static std::optional<Replay> GhostRun(int level);
+    // The ghost to race: the best run, or until there is one the recorded finishing ride; null
+    // when the level has neither. Kept by the library, so racing it copies nothing.
+    static std::shared_ptr<const Replay> GhostRun(int level);
 
     static void Reset();
 };
