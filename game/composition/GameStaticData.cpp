@@ -1,6 +1,6 @@
 #include "game/composition/GameStaticData.h"
 
-#include "game/infrastructure/LoadingScreenTemplate.h"
+#include "game/hud/LoadingScreenTemplate.h"
 #include "game/menu/NotEnoughCoinsBuyTemplate.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/infrastructure/IRoutineRunner.h"
 #include "game/infrastructure/LoadingScreen.h"
 #include "game/infrastructure/StaticDataManager.h"
+#include "game/persistence/GameConstants.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ SceneLoader::SceneLoader(StaticDataManager& dataManager, IRoutineRunner& routine
 
 void SceneLoader::Load(const std::string& sceneKey) {
     if (!IsInBuild(sceneKey)) return;
-    CreateScreen();
+    CreateScreen(sceneKey);
     ResumeTime();
     engine::SceneManager::LoadScene(sceneKey);
 }
@@ -50,7 +51,7 @@ void SceneLoader::LoadAsync(const std::string& sceneKey, std::function<void()> o
         CloseScreen();
         if (onLoaded) onLoaded();
     };
-    CreateScreen();
+    CreateScreen(sceneKey);
     if (auto* screen = _loadingScreenInstance.Get()) _destroyOnLoad.AddPersistOnLoad(*screen);
     ResumeTime();
     _asyncInFlight = true;
@@ -65,7 +66,7 @@ bool SceneLoader::IsInBuild(const std::string& sceneKey) const {
     return false;
 }
 
-void SceneLoader::CreateScreen() {
+void SceneLoader::CreateScreen(const std::string& sceneKey) {
     _loadingScreenInstance.Reset();
     const GameStaticDataContainer* data = _dataManager.DataContainer();
     if (!data || !data->LoadingScreenTemplate().IsSet()) {
@@ -75,6 +76,8 @@ void SceneLoader::CreateScreen() {
     engine::SceneObject& root = data->LoadingScreenTemplate().Instantiate();
     auto* screen = root.GetComponent<LoadingScreen>();
     if (!screen) engine::Log::Error("Scene loader: the loading screen's template has no LoadingScreen");
+    // The level to be ridden is chosen before its scene is asked for.
+    else screen->ShowLevelTitle(sceneKey == GameConstants::GameSceneKey);
     _loadingScreenInstance.Reset(screen);
 }
 

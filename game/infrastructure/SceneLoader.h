@@ -27,7 +27,7 @@ public:
 
 private:
     bool IsInBuild(const std::string& sceneKey) const;
-    void CreateScreen();
+    void CreateScreen(const std::string& sceneKey);
     void CloseScreen();
     void ResumeTime();
 

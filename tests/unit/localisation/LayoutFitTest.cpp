@@ -19,6 +19,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIScreen.h"
 #include "game/composition/ProcessState.h"
+#include "game/hud/LevelTitle.h"
+#include "game/infrastructure/LoadingScreen.h"
+#include "game/infrastructure/ManagersContainer.h"
+#include "game/infrastructure/SceneLoader.h"
 #include "game/level/GameManager.h"
 #include "game/localisation/Localisation.h"
 #include "game/persistence/GameData.h"
@@ -259,6 +263,43 @@ TEST_P(LayoutFitTest, TheGhostSwitchSpeaksLikeTheOtherButtons) {
     ASSERT_TRUE(state && caption);
     EXPECT_FALSE(std::string(state->text()).empty());
     EXPECT_EQ(state->font(), caption->font()) << Language();
+}
+
+// The screen that covers the change from the menu to a level tells the player what is coming: a
+// full plate with "Loading…" in their words and the level's "N · Name"; on the way back to the
+// menu there is no level to name. It fits like every other screen.
+TEST_P(LayoutFitTest, TheLoadingScreenSaysWhatIsLoading) {
+    engine::SceneManager::LoadScene("MainMenu");
+    engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+    ManagersContainer* container = ManagersContainer::Instance();
+    ASSERT_TRUE(container);
+    GameData::CurrentLevel = 3;
+    for (const char* scene : {"Game", "MainMenu"}) {
+        SCOPED_TRACE(scene);
+        container->SceneLoader().LoadAsync(scene);
+        LoadingScreen* screen = container->SceneLoader().CurrentLoadingScreen();
+        ASSERT_TRUE(screen);
+        engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+        ASSERT_TRUE(screen == container->SceneLoader().CurrentLoadingScreen()) << "shown for at least a frame";
+        engine::SceneObject& root = screen->gameObject();
+        std::vector<std::string> words;
+        for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(false))
+            if (auto* label = dynamic_cast<engine::TextLabel*>(graphic); label && graphic->gameObject().activeInHierarchy())
+                words.emplace_back(label->text());
+        std::vector<std::string> expected = {Localisation::GetString("LOADING")};
+        if (std::string(scene) == "Game") expected.insert(expected.begin(), LevelTitleText(3));
+        std::sort(words.begin(), words.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(words, expected);
+        EXPECT_NE(Localisation::GetString("LOADING"), "LOADING") << Language() << " has no words for it";
+        for (glm::vec2 shape : kShapes) {
+            engine::UIScreen::SetDrawableSize(shape);
+            ScreenCheck(Language() + " loading " + scene + " at " + std::to_string(int(shape.x))).Walk(root);
+        }
+        for (int i = 0; i < 10 && container->SceneLoader().IsLoadInFlight(); ++i)
+            engine::Runtime::Get().StepFrame(1.0f / 60.0f);
+        ASSERT_FALSE(container->SceneLoader().IsLoadInFlight());
+    }
 }
 
 TEST_P(LayoutFitTest, LevelScreensAndPopupsFitTheirWords) {
