@@ -215,7 +215,7 @@ bool FocusNavigator::NudgeSlider(FocusDirection direction) {
     if (!slider || (direction != FocusDirection::Left && direction != FocusDirection::Right)) return false;
     const float range = slider->maxValue() - slider->minValue();
     const float step = slider->wholeNumbers ? 1.0f : range / 10.0f;
-    slider->SetValue(slider->value() + (direction == FocusDirection::Right ? step : -step));
+    slider->SetValue(slider->value() + slider->SidewaysSign(direction == FocusDirection::Right) * step);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,9 @@ void MirrorObject(SceneObject& object, bool isRoot) {
         if (auto* image = dynamic_cast<Image*>(component.get());
             image && image->type == Image::Type::Filled && image->fillMethod == Image::FillMethod::Horizontal)
             image->fillOrigin = image->fillOrigin == 1 ? 0 : 1;
+        // So does a slider; its fill and knob, mirrored below as its children, already sit where
+        // the reversed slider puts them.
+        if (auto* slider = dynamic_cast<Slider*>(component.get())) slider->reversed = !slider->reversed;
     }
     if (object.GetComponent<DirectionalIcon>()) {
         glm::vec3 scale = object.transform().localScale();

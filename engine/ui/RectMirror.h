@@ -1,7 +1,7 @@
 #pragma once
 // Mirrors a UI tree left for right, for languages that read right to left: rectangles swap
 // sides (anchors, pivots, offsets), labels swap their alignment, rows run the other way, bars
-// fill from the other end, and pictures that point somewhere (a back arrow) turn round. Mirroring twice restores the tree.
+// and sliders fill from the other end, and pictures that point somewhere (a back arrow) turn round. Mirroring twice restores the tree.
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -51,18 +51,20 @@ void Slider::ValueFromPointer(glm::vec2 canvasPosition) {
     const CanvasRect rect = (track ? *track : rectTransform()).WorldRect();
     const float width = rect.size().x;
     if (width <= 0.0f) return;
-    SetNormalizedValue((canvasPosition.x - rect.min.x) / width);
+    const float along = (canvasPosition.x - rect.min.x) / width;
+    SetNormalizedValue(reversed ? 1.0f - along : along);
 }
 
 void Slider::UpdateVisuals() {
     const float t = normalizedValue();
+    const float knob = reversed ? 1.0f - t : t;
     if (RectTransform* fill = fillRect.Get()) {
-        fill->anchorMin = {0.0f, fill->anchorMin.y};
-        fill->anchorMax = {t, fill->anchorMax.y};
+        fill->anchorMin = {reversed ? knob : 0.0f, fill->anchorMin.y};
+        fill->anchorMax = {reversed ? 1.0f : knob, fill->anchorMax.y};
     }
     if (RectTransform* handle = handleRect.Get()) {
-        handle->anchorMin = {t, handle->anchorMin.y};
-        handle->anchorMax = {t, handle->anchorMax.y};
+        handle->anchorMin = {knob, handle->anchorMin.y};
+        handle->anchorMax = {knob, handle->anchorMax.y};
     }
 }
 

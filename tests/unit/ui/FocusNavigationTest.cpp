@@ -7,6 +7,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectMirror.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "unit/ui/UITestScene.h"
@@ -241,6 +242,50 @@ TEST_F(FocusNavigationTest, LeftAndRightChangeAFocusedSlider) {
     EXPECT_FLOAT_EQ(slider.value(), 1.0f);   // stops at the end
     Send(Down);
     EXPECT_EQ(Focused(), "Close");
+}
+
+// In a mirrored layout a slider grows leftwards like the bars beside it: its fill and knob are
+// drawn from the right end, a finger sets the value it points at, and left and right move the knob
+// the way the keys say on screen. Mirroring back restores the left-to-right slider.
+TEST_F(FocusNavigationTest, AMirroredSliderGrowsLeftwardsUnderTheFingerAndTheKeys) {
+    SceneObject& panel = MakeBox("Settings", canvas->transform(), {960, 540}, {1920, 1080});
+    panel.AddComponent<FocusScope>();
+    auto& object = MakeBox("Volume", panel.transform(), {960, 700}, {460, 40});   // x 730..1190
+    auto& slider = object.AddComponent<Slider>();
+    auto& fill = MakeBox("Fill", object.transform(), {0, 0}, {0, 0});
+    fill.GetComponent<RectTransform>()->Stretch();
+    auto& handle = MakeBox("Handle", object.transform(), {0, 0}, {40, 40});
+    slider.fillRect.Reset(fill.GetComponent<RectTransform>());
+    slider.handleRect.Reset(handle.GetComponent<RectTransform>());
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValue(0.25f);
+    Step();
+    for (bool mirrored : {true, false}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "mirrored back");
+        MirrorHorizontally(panel.transform());
+        FocusNavigator::Get().SetRightToLeft(mirrored);
+        slider.SetValue(0.25f);
+        Step();
+        const float knobX = mirrored ? 1190.0f - 0.25f * 460.0f : 730.0f + 0.25f * 460.0f;
+        const CanvasRect fillRect = fill.GetComponent<RectTransform>()->WorldRect();
+        EXPECT_NEAR(handle.GetComponent<RectTransform>()->WorldRect().center().x, knobX, 0.01f);
+        EXPECT_NEAR(mirrored ? fillRect.min.x : fillRect.max.x, knobX, 0.01f);
+        EXPECT_NEAR(mirrored ? fillRect.max.x : fillRect.min.x, mirrored ? 1190.0f : 730.0f, 0.01f);
+        // A finger a tenth of the way in from the left.
+        PointerInput::Down(1, canvas->CanvasToScreen({776, 700}));
+        PointerInput::DispatchQueued();
+        PointerInput::Up(1, canvas->CanvasToScreen({776, 700}));
+        PointerInput::DispatchQueued();
+        EXPECT_NEAR(slider.value(), mirrored ? 0.9f : 0.1f, 1e-4f);
+        slider.SetValue(0.5f);
+        ASSERT_EQ(Focused(), "Volume");
+        Send(Left);
+        EXPECT_NEAR(slider.value(), mirrored ? 0.6f : 0.4f, 1e-5f) << "left moves the knob left";
+        Send(Right);
+        Send(Right);
+        EXPECT_NEAR(slider.value(), mirrored ? 0.4f : 0.6f, 1e-5f) << "right moves the knob right";
+    }
+    FocusNavigator::Get().SetRightToLeft(false);
 }
 
 TEST_F(FocusNavigationTest, MovingAlongAScrolledListBringsTheFocusIntoView) {
