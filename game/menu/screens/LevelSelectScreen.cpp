@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RTLText.h"
+#include "engine/ui/DragRelay.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectMirror.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr glm::vec2 CardSize{300.0f, 440.0f};
 constexpr float CardGap = 40.0f;
+// How far down from the top the list's room starts: just under the title.
+constexpr float ListRoomTop = 215.0f;
 
 // The ground colour of each level's world, so the cards read like the levels they open.
 glm::vec4 ThemeColour(int level) {
@@ -122,6 +125,17 @@ LevelSelectScreen BuildLevelSelectScreen(engine::Transform& canvas) {
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.content = &contentRect;
     scroll.viewport = &viewportRect;
+
+    // The room around the cards, from under the title to the bottom edge, drags the list too
+    // (behind the list, so the cards and the notice keep their touches).
+    auto& room = engine::SceneObject::Create("ListRoom", &panel.transform());
+    auto& roomRect = Rect(room);
+    roomRect.Stretch();
+    roomRect.sizeDelta = {0.0f, -ListRoomTop};
+    roomRect.anchoredPosition = {0.0f, -ListRoomTop / 2.0f};
+    room.AddComponent<engine::Image>().color = Clear;
+    room.AddComponent<engine::DragRelay>().target = &scroll;
+    room.transform().SetSiblingIndex(viewport.transform().GetSiblingIndex());
     viewport.AddComponent<MainMenuMissionScrollView>()._scrollView = &scroll;
 
     auto& controller = panel.AddComponent<LevelsHUDController>();
