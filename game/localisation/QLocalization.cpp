@@ -13,11 +13,11 @@ void QLocalization::OnStart() {
     _mainFont = _text->font();
     if (!_arabicFont) _arabicFont = engine::FontLibrary::Load(engine::FontLibrary::kArabicFont);
     _started = true;
-    if (!_manualTranslation) {
-        // Subscribed before the first lookup, so the load that lookup may start reaches us too.
-        Localisation::LanguageChanged.Subscribe(this, &QLocalization::InitText);
-        _key = std::string(_text->text());
-    }
+    // Subscribed before the first lookup, so the load that lookup may start reaches us too. A
+    // manual label listens as well: its words come from other code, its font, size and shaping
+    // from the language of now.
+    Localisation::LanguageChanged.Subscribe(this, &QLocalization::InitText);
+    if (!_manualTranslation) _key = std::string(_text->text());
     InitText();
 }
 

@@ -2,7 +2,7 @@
 // The full localiser of a right-to-left capable label: it re-translates on every language load,
 // and while the language is Arabic it shapes right to left, uses the Arabic font and scales the
 // font size. A manual label (_manualTranslation) keeps the text other code writes and only gets
-// the language's font, size and shaping options.
+// the language's font, size and shaping options, again at every language load.
 #include <memory>
 #include <string>
 #include <vector>

@@ -155,17 +155,33 @@ TEST_F(LocalisedLabelsTest, ScaleSetLaterShowsAtTheNextInitText) {
     EXPECT_FLOAT_EQ(label.fontSize(), 60.0f);
 }
 
+// A label whose words other code writes still follows the language's look, at its start and at
+// every language change after it, both ways.
 TEST_F(LocalisedLabelsTest, ManualLabelKeepsItsTextButGetsTheLanguageLook) {
     Load(GameLanguage::Arabic);
     RTLTextLabel& label = MakeRtlLabel("1250", 30.0f);
+    auto mainFont = label.font();
     auto& q = label.gameObject().AddComponent<QLocalization>();
     q._manualTranslation = true;
     q._arabicScale = 2.0f;
     Frame();
     EXPECT_EQ(std::string(label.text()), "1250");
     EXPECT_FLOAT_EQ(label.fontSize(), 60.0f);
+    EXPECT_EQ(label.font(), q._arabicFont);
     EXPECT_TRUE(label.forceShaping);
-    EXPECT_EQ(Localisation::LanguageChanged.SubscriberCount(), 0u);
+
+    Load(GameLanguage::English);
+    EXPECT_EQ(std::string(label.text()), "1250") << "the words stay the code's";
+    EXPECT_FLOAT_EQ(label.fontSize(), 30.0f);
+    EXPECT_EQ(label.font(), mainFont);
+    EXPECT_FALSE(label.forceShaping);
+
+    label.SetText("On");   // written by its code in the new language
+    Load(GameLanguage::Arabic);
+    EXPECT_EQ(std::string(label.text()), "On");
+    EXPECT_FLOAT_EQ(label.fontSize(), 60.0f);
+    EXPECT_EQ(label.font(), q._arabicFont);
+    EXPECT_TRUE(label.forceShaping);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
