@@ -179,7 +179,9 @@ std::optional<glm::vec2> SliderPoint(const std::string& name, float t, float* cu
     // The same track the slider reads a finger against: its fill area, else itself.
     const engine::RectTransform* track = slider->fillRect ? slider->fillRect->parentRect() : nullptr;
     engine::CanvasRect rect = (track ? *track : slider->rectTransform()).WorldRect();
-    glm::vec2 at{rect.min.x + std::clamp(t, 0.0f, 1.0f) * rect.size().x, rect.center().y};
+    // A reversed (mirrored) slider has its value t that far in from its right end.
+    const float along = std::clamp(t, 0.0f, 1.0f);
+    glm::vec2 at{rect.min.x + (slider->reversed ? 1.0f - along : along) * rect.size().x, rect.center().y};
     return canvas->CanvasToScreen(at);
 }
 
