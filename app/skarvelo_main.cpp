@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
-#include "engine/video/VideoPlayer.h"
 #include "app/AppLoop.h"
 #include "game/composition/ProcessState.h"
 #if SKARVELO_CHEATS
@@ -68,8 +67,6 @@ int main(int argc, char** argv) {
                                     "Skarvelo is already running. Switch to the open game, or close it and start again.");
         return 1;
     }
-    // The intro plays first: its decoder's libraries load while the window opens.
-    engine::VideoPlayer::PrepareDecoding();
 #if SKARVELO_CHEATS
     game::cheats::InstallCheats();  // a developer build: the cheat panel in the menu and the levels
 #endif

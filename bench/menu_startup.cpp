@@ -23,7 +23,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
-#include "engine/video/VideoPlayer.h"
 #include "app/AppLoop.h"
 #include "game/composition/ProcessState.h"
 
@@ -39,7 +38,6 @@ double MonotonicSeconds() {
 
 // The child: the game's start, then the two moments on its standard output.
 int RunChild() {
-    engine::VideoPlayer::PrepareDecoding();  // as the game does
     game::StartGameProcess();
     engine::AppOptions options;
     options.vsync = false;

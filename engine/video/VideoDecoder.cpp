@@ -1,7 +1,6 @@
 #include "engine/video/VideoDecoder.h"
 
 #include <cmath>
-#include <future>
 
 #include "engine/video/LibAv.h"
 
@@ -39,12 +38,6 @@ std::string AvError(const LibAv& av, int code) {
 }
 
 }  // namespace
-
-void VideoDecoder::LoadLibrariesInBackground() {
-    // Kept until exit: the process waits for a load still running rather than unmapping under it.
-    static std::future<void> loading;
-    if (!loading.valid()) loading = std::async(std::launch::async, [] { LibAv::Get(); });
-}
 
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;

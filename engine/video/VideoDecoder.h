@@ -15,10 +15,8 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-    // The video libraries are loaded by the first Open; this loads them on a worker thread instead,
-    // so a program that will show a video soon can overlap that with its other start-up work.
-    static void LoadLibrariesInBackground();
-
+    // The video libraries are loaded by the first Open in the process, not at start: a run that
+    // shows no video never pays for them (their start-up time or their memory).
     bool Open(const std::string& path, std::string& error);
     void Close();
     bool isOpen() const;

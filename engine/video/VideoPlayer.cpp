@@ -15,10 +15,6 @@ VideoPlayer::~VideoPlayer() {
     if (_texture) TextureRegistry::Destroy(_texture);
 }
 
-void VideoPlayer::PrepareDecoding() {
-    VideoDecoder::LoadLibrariesInBackground();
-}
-
 std::string VideoPlayer::ResolvePath(const std::string& url) {
     std::error_code error;
     if (std::filesystem::is_regular_file(url, error)) return url;

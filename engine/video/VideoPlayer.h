@@ -37,9 +37,6 @@ public:
     // The texture the frames go to (TextureRegistry); 0 (white) until the first frame.
     TextureId texture() const { return _texture; }
 
-    // Starts loading the decoder's libraries on a worker thread (see VideoDecoder).
-    static void PrepareDecoding();
-
     void Play();
     void Pause();
     void Stop();  // back to the start

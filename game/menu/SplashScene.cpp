@@ -13,7 +13,13 @@ void SplashScene::OnFrame() {
 }
 
 engine::Routine SplashScene::OpenMainMenuAfterClip() {
-    const float clipSeconds = vp ? static_cast<float>(vp->length()) : 0.0f;
+    co_await engine::NextFrame{};
+    float clipSeconds = 0.0f;
+    if (vp) {
+        vp->SetUrl(clip);
+        vp->Play();
+        clipSeconds = static_cast<float>(vp->length());
+    }
     co_await engine::WaitRealSeconds{clipSeconds + ExtraSeconds};
     OpenMainMenu();
 }

@@ -16,14 +16,15 @@ void BuildSplashScene(engine::Scene&) {
 
     auto& screen = look::Stretched(canvas.transform(), "Intro");
     auto& video = screen.AddComponent<engine::VideoPlayer>();
-    video.SetUrl("video/intro");
-    video.SetPlayOnAwake(true);
+    video.SetPlayOnAwake(false);  // the splash opens and starts the clip itself
     auto& picture = screen.AddComponent<engine::RawImage>();
     picture.raycastTarget = false;
     picture.texture = [&video] { return video.texture(); };
     picture.sourceSize = [&video] { return glm::vec2(video.width(), video.height()); };
 
-    screen.AddComponent<SplashScene>().vp = &video;
+    auto& splash = screen.AddComponent<SplashScene>();
+    splash.vp = &video;
+    splash.clip = "video/intro";
 }
 
 }  // namespace game
