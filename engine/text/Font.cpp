@@ -1,7 +1,5 @@
 #include "engine/text/Font.h"
 
-#include <fstream>
-#include <iterator>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -31,30 +29,43 @@ uint32_t NextFontId() {
 }  // namespace
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // HarfBuzz maps the file read-only (or reads it where it cannot map); a missing or unreadable
+    // file gives the empty blob.
+    hb_blob_t* bytes = hb_blob_create_from_file_or_fail(path.c_str());
+    if (!bytes) {
         Log::Error("Font '" + name + "' is missing (" + path + ")");
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadMemory(std::move(bytes), name);
-}
-
-std::shared_ptr<Font> Font::LoadMemory(std::vector<uint8_t> bytes, const std::string& name) {
     std::shared_ptr<Font> font(new Font());
     font->_name = name;
-    font->_bytes = std::move(bytes);
-    if (!font->Open()) {
+    if (!font->Open(bytes)) {
         Log::Error("Font '" + name + "' is damaged or not a font file");
         return nullptr;
     }
     return font;
 }
 
-bool Font::Open() {
+std::shared_ptr<Font> Font::LoadMemory(std::vector<uint8_t> bytes, const std::string& name) {
+    auto* owned = new std::vector<uint8_t>(std::move(bytes));
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(owned->data()), static_cast<unsigned>(owned->size()),
+                                     HB_MEMORY_MODE_READONLY, owned,
+                                     [](void* data) { delete static_cast<std::vector<uint8_t>*>(data); });
+    std::shared_ptr<Font> font(new Font());
+    font->_name = name;
+    if (!font->Open(blob)) {
+        Log::Error("Font '" + name + "' is damaged or not a font file");
+        return nullptr;
+    }
+    return font;
+}
+
+bool Font::Open(hb_blob_t* bytes) {
+    _bytes = bytes;
     FT_Library library = FreeTypeLibrary();
-    if (!library || _bytes.empty()) return false;
-    if (FT_New_Memory_Face(library, _bytes.data(), static_cast<FT_Long>(_bytes.size()), 0, &_face) != 0) {
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(_bytes, &length);
+    if (!library || !data || length == 0) return false;
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length), 0, &_face) != 0) {
         _face = nullptr;
         return false;
     }
@@ -66,21 +77,18 @@ bool Font::Open() {
     _lineHeight = _face->height / _unitsPerEm;
     if (_lineHeight <= 0.0f) _lineHeight = _ascender - _descender;
 
-    // The blob borrows the bytes, which live as long as this font.
-    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(_bytes.data()),
-                                     static_cast<unsigned>(_bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    hb_face_t* face = hb_face_create(blob, 0);
+    hb_face_t* face = hb_face_create(_bytes, 0);
     _hbFont = hb_font_create(face);
     hb_ot_font_set_funcs(_hbFont);
     hb_font_set_scale(_hbFont, _face->units_per_EM, _face->units_per_EM);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
     return true;
 }
 
 Font::~Font() {
     if (_hbFont) hb_font_destroy(_hbFont);
     if (_face) FT_Done_Face(_face);
+    if (_bytes) hb_blob_destroy(_bytes);  // after the face that reads it
 }
 
 uint32_t Font::GlyphIndex(char32_t codepoint) const {

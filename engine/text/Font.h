@@ -1,6 +1,7 @@
 #pragma once
 // One loaded font face: the file's bytes, a FreeType face for rasterising and a HarfBuzz font for
-// shaping. Shaping works in font units (HarfBuzz's scale is the face's units per em), so a shaped
+// shaping. A font from a file is mapped, not read: only the tables and glyphs in use are paged in,
+// and the pages stay the file's (shared, clean), not the heap's. Shaping works in font units (HarfBuzz's scale is the face's units per em), so a shaped
 // run is independent of the size it is later drawn at.
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct hb_blob_t;
 struct hb_font_t;
 
 namespace engine {
@@ -38,11 +40,11 @@ public:
 
 private:
     Font() = default;
-    bool Open();
+    bool Open(hb_blob_t* bytes);  // takes the blob
 
     std::string _name;
     uint32_t _id = 0;
-    std::vector<uint8_t> _bytes;
+    hb_blob_t* _bytes = nullptr;  // the face's bytes; FreeType and HarfBuzz both read them
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _hbFont = nullptr;
     float _unitsPerEm = 1000.0f;
