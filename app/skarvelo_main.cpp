@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/MemoryPolicy.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "app/AppLoop.h"
@@ -30,6 +31,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::UseCompactHeap();
     engine::AppOptions options;
     bool besideAnotherCopy = false;
     for (int i = 1; i < argc; ++i) {

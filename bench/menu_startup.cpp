@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MemoryPolicy.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +39,7 @@ double MonotonicSeconds() {
 
 // The child: the game's start, then the two moments on its standard output.
 int RunChild() {
+    engine::UseCompactHeap();  // as the game does
     game::StartGameProcess();
     engine::AppOptions options;
     options.vsync = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MemoryPolicy.h"
 #include "game/cheats/CheatsInstall.h"
 #include "game/records/RecordsFacts.h"
 #include "sim/Subcommand.h"
@@ -43,6 +44,7 @@ int BadArguments(const std::string& subcommand, const std::string& message) {
 }  // namespace sim
 
 int main(int argc, char** argv) {
+    engine::UseCompactHeap();
     if (argc < 2) {
         sim::PrintUsage(stderr);
         return 2;
