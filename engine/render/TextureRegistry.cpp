@@ -119,6 +119,15 @@ const ImageData* TextureRegistry::Image(TextureId id) {
     return it == entries.end() ? nullptr : &it->second.image;
 }
 
+ImageData* TextureRegistry::EditImage(TextureId id) {
+    auto& entries = Get().entries;
+    auto it = entries.find(id);
+    if (id == White || it == entries.end()) return nullptr;
+    ++g_changes;
+    it->second.dirty = true;
+    return &it->second.image;
+}
+
 int TextureRegistry::liveCount() { return static_cast<int>(Get().entries.size()) - 1; }
 
 unsigned TextureRegistry::GLHandle(TextureId id) {

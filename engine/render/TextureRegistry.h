@@ -31,6 +31,9 @@ public:
     static bool Exists(TextureId id);
     // The CPU copy, or nullptr for an unknown id.
     static const ImageData* Image(TextureId id);
+    // The CPU copy to change in place, keeping its size and channels (a glyph page being filled);
+    // the next bind uploads it again. Nullptr for white and unknown ids.
+    static ImageData* EditImage(TextureId id);
     static int liveCount();  // textures besides white
     // Goes up whenever a texture is made, changed or dropped: a frame drawn before and after the
     // same count shows the same pictures.

@@ -31,6 +31,7 @@ int GlyphAtlas::QuantisePixelSize(float pixels) {
 }
 
 const AtlasGlyph& GlyphAtlas::Get(const Font& font, uint32_t glyph, int pixelSize, bool bold) {
+    if (!_pages.empty() && !TextureRegistry::Exists(_pages.front().texture)) Clear();  // the registry was reset
     const uint64_t key = KeyOf(font, glyph, pixelSize, bold);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     return _glyphs.emplace(key, Rasterise(font, glyph, pixelSize, bold)).first->second;
@@ -53,13 +54,13 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, uint32_t glyph, int pixelSize
     int page = 0;
     glm::ivec2 at{0};
     if (!Place(size, page, at)) return out;
-    Page& p = _pages[static_cast<size_t>(page)];
+    ImageData* pixels = TextureRegistry::EditImage(_pages[static_cast<size_t>(page)].texture);
+    if (!pixels) return out;
     for (int row = 0; row < size.y; ++row) {
         const uint8_t* src = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
-        uint8_t* dst = p.image.pixels.data() + static_cast<size_t>((at.y + row) * kPageSize + at.x);
+        uint8_t* dst = pixels->pixels.data() + static_cast<size_t>((at.y + row) * kPageSize + at.x);
         std::memcpy(dst, src, static_cast<size_t>(size.x));
     }
-    p.dirty = true;
     out.page = page;
     out.size = size;
     out.bearing = {slot->bitmap_left, slot->bitmap_top};
@@ -88,25 +89,16 @@ bool GlyphAtlas::Place(glm::ivec2 size, int& page, glm::ivec2& at) {
         return true;
     }
     Page fresh;
-    fresh.image.width = fresh.image.height = kPageSize;
-    fresh.image.channels = 1;
-    fresh.image.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    _pages.push_back(std::move(fresh));
+    fresh.texture = TextureRegistry::Create(
+        ImageData{kPageSize, kPageSize, 1, std::vector<uint8_t>(static_cast<size_t>(kPageSize) * kPageSize, 0)});
+    _pages.push_back(fresh);
     page = static_cast<int>(_pages.size()) - 1;
     return fits(_pages.back());
 }
 
-TextureId GlyphAtlas::PageTexture(int page) {
+TextureId GlyphAtlas::PageTexture(int page) const {
     if (page < 0 || page >= pageCount()) return TextureRegistry::White;
-    Page& p = _pages[static_cast<size_t>(page)];
-    if (p.texture == 0 || !TextureRegistry::Exists(p.texture)) {
-        p.texture = TextureRegistry::Create(p.image);
-        p.dirty = false;
-    } else if (p.dirty) {
-        TextureRegistry::Update(p.texture, p.image);
-        p.dirty = false;
-    }
-    return p.texture;
+    return _pages[static_cast<size_t>(page)].texture;
 }
 
 void GlyphAtlas::Clear() {

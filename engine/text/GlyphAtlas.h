@@ -1,7 +1,8 @@
 #pragma once
 // Rasterised glyphs packed into coverage pages (R8 images registered with the TextureRegistry).
 // A glyph is rasterised once per font, glyph, pixel size and weight; pages are added as they
-// fill. Pixel sizes are whole pixels from 4 to 256.
+// fill. Pixel sizes are whole pixels from 4 to 256. A page's pixels live in the registry only
+// (glyphs are written into its copy), so a page costs its megabyte once, not twice.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -28,20 +29,18 @@ public:
     const AtlasGlyph& Get(const Font& font, uint32_t glyph, int pixelSize, bool bold);
     static int QuantisePixelSize(float pixels);
 
-    // The page's texture, with any glyphs added since the last call uploaded.
-    TextureId PageTexture(int page);
-    const ImageData& PageImage(int page) const { return _pages[static_cast<size_t>(page)].image; }
+    // The page's texture; glyphs added to it are uploaded when it is next bound.
+    TextureId PageTexture(int page) const;
     int pageCount() const { return static_cast<int>(_pages.size()); }
     size_t glyphCount() const { return _glyphs.size(); }
 
-    // Drops every page and glyph (tests; after the texture registry was reset).
+    // Drops every page and glyph (tests). A reset of the texture registry takes the pages' pixels
+    // with it; the atlas notices and starts again on its next glyph.
     void Clear();
 
 private:
     struct Page {
-        ImageData image;
         TextureId texture = 0;
-        bool dirty = true;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
     };
     bool Place(glm::ivec2 size, int& page, glm::ivec2& at);
