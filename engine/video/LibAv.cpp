@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 #define SKARVELO_STRINGIFY2(x) #x
@@ -53,12 +54,21 @@ Loaded Load() {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> g_attempted{false};
+}  // namespace
+
 const LibAv* LibAv::Get(std::string* error) {
     static std::once_flag once;
     static Loaded loaded;
-    std::call_once(once, [] { loaded = Load(); });
+    std::call_once(once, [] {
+        g_attempted = true;
+        loaded = Load();
+    });
     if (!loaded.ok && error) *error = loaded.error;
     return loaded.ok ? &loaded.table : nullptr;
 }
+
+bool LibAv::attempted() { return g_attempted; }
 
 }  // namespace engine

@@ -36,8 +36,10 @@ struct LibAv {
 
     // The loaded functions, or null when a library or a function is missing (`error` says which).
     // The first call loads; later calls return the same table (or the same failure) at once.
-    // Safe to call from any thread, so start-up may load them early in the background.
+    // Safe to call from any thread.
     static const LibAv* Get(std::string* error = nullptr);
+    // Whether a Get has loaded (or tried to load) the libraries in this process.
+    static bool attempted();
 };
 
 }  // namespace engine

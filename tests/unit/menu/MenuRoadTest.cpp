@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/video/LibAv.h"
 #include "game/level/GameManager.h"
 #include "game/menu/DisplayCurrency.h"
 #include "game/menu/GarageController.h"
@@ -77,6 +78,19 @@ TEST_F(MenuRoadTest, SplashWaitsForTheClipUnlessAKeySkipsIt) {
     EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_TRUE(Shown("MainMenuGUI"));
     EXPECT_EQ(GameData::GetTotalCoins(), 500) << "the first launch's gift, once";
+}
+
+TEST_F(MenuRoadTest, AKeyAtLaunchReachesTheMenuWithoutLoadingTheVideoDecoder) {
+    if (engine::LibAv::attempted()) GTEST_SKIP() << "an earlier test in this process opened a video";
+    // As the game starts: the splash stands before the first frame, and the key is down in it.
+    engine::SceneManager::LoadScene(0);
+    engine::Runtime::Get().FlushDeferred();
+    engine::Input::InjectKey(engine::KeyCode::Space, true);
+    Frame();
+    engine::Input::InjectKey(engine::KeyCode::Space, false);
+    WaitForScene("MainMenu");
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_FALSE(engine::LibAv::attempted()) << "the intro was opened although it was skipped at once";
 }
 
 TEST_F(MenuRoadTest, ALevelAndABikeTravelToTheLevelScene) {
