@@ -4,16 +4,20 @@
 // Each iteration starts a fresh process: this program again, with --child, which runs the game's
 // own start-up (the progress store, the window, the renderer, the build list from the splash) and
 // reports when those frames are on screen, on the machine-wide monotonic clock the parent also
-// reads. The parent counts from just before it starts the child.
+// reads. The parent counts from just before it starts the child. The child also reports its heap
+// and peak resident set at the menu, and whether the video libraries were loaded on the way (a
+// key down at launch should reach the menu without them).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/video/LibAv.h"
 #include "app/AppLoop.h"
 #include "game/composition/ProcessState.h"
 
@@ -37,7 +42,18 @@ double MonotonicSeconds() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-// The child: the game's start, then the two moments on its standard output.
+double PeakResidentMiB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0.0;
+    char line[256];
+    double kib = 0.0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atof(line + 6);
+    std::fclose(f);
+    return kib / 1024.0;
+}
+
+// The child: the game's start, then its moments and memory on its standard output.
 int RunChild() {
     engine::UseCompactHeap();  // as the game does
     game::StartGameProcess();
@@ -49,15 +65,16 @@ int RunChild() {
         engine::SceneManager::LoadScene(0);
         engine::Runtime::Get().FlushDeferred();
         splashBuilt = MonotonicSeconds();
+        engine::Input::InjectKey(engine::KeyCode::Space, true);  // down at launch: skips the clip
     };
     double firstFrame = 0.0;
     options.onFirstPicture = [&] { firstFrame = MonotonicSeconds(); };
     int frame = 0;
     options.onFrameDone = [&](double) {
         ++frame;
-        if (frame == 1) engine::Input::InjectKey(engine::KeyCode::Space, true);  // skips the clip
         if (engine::SceneManager::GetActiveScene().name() == "MainMenu") {
-            std::printf("%.9f %.9f %.9f %.9f\n", firstFrame, MonotonicSeconds(), windowReady, splashBuilt);
+            std::printf("%.9f %.9f %.9f %.9f %.3f %.3f %d\n", firstFrame, MonotonicSeconds(), windowReady, splashBuilt,
+                        mallinfo2().uordblks / 1048576.0, PeakResidentMiB(), engine::LibAv::attempted() ? 1 : 0);
             std::fflush(stdout);
             engine::Device::Quit();
         }
@@ -75,6 +92,8 @@ std::string SelfPath() {
 // Starts the child and reads its two moments; false when it could not run (no display).
 struct StartTimes {
     double firstFrame = 0.0, menu = 0.0, windowReady = 0.0, splashBuilt = 0.0;
+    double heapMiB = 0.0, peakMiB = 0.0;
+    int videoLoaded = 0;
 };
 
 bool StartOnce(StartTimes& times) {
@@ -103,9 +122,11 @@ bool StartOnce(StartTimes& times) {
     int status = 0;
     waitpid(pid, &status, 0);
     StartTimes at;
-    if (std::sscanf(out.c_str(), "%lf %lf %lf %lf", &at.firstFrame, &at.menu, &at.windowReady, &at.splashBuilt) != 4)
+    if (std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %d", &at.firstFrame, &at.menu, &at.windowReady,
+                    &at.splashBuilt, &at.heapMiB, &at.peakMiB, &at.videoLoaded) != 7)
         return false;
-    times = {at.firstFrame - start, at.menu - start, at.windowReady - start, at.splashBuilt - start};
+    times = {at.firstFrame - start, at.menu - start, at.windowReady - start, at.splashBuilt - start,
+             at.heapMiB, at.peakMiB, at.videoLoaded};
     return true;
 }
 
@@ -115,7 +136,8 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void BM_ColdStart(benchmark::State& state) {
-    std::vector<double> first, menu, window, splash;
+    std::vector<double> first, menu, window, splash, heap, peak;
+    int videoLoaded = 0;
     StartTimes warm;
     if (!StartOnce(warm)) {  // warms the file cache; not counted
         state.SkipWithError("the game could not start (is there a display?)");
@@ -131,6 +153,9 @@ void BM_ColdStart(benchmark::State& state) {
         menu.push_back(t.menu);
         window.push_back(t.windowReady);
         splash.push_back(t.splashBuilt);
+        heap.push_back(t.heapMiB);
+        peak.push_back(t.peakMiB);
+        videoLoaded += t.videoLoaded;
         state.SetIterationTime(t.menu);
     }
     // Where the time goes: the window and renderer, the splash scene, then the first frame.
@@ -139,6 +164,10 @@ void BM_ColdStart(benchmark::State& state) {
     state.counters["first_frame_median_ms"] = Percentile(first, 0.5) * 1e3;
     state.counters["menu_median_ms"] = Percentile(menu, 0.5) * 1e3;
     state.counters["menu_p99_ms"] = Percentile(menu, 0.99) * 1e3;
+    // Memory at the menu, and the starts that loaded the video libraries although the key was down.
+    state.counters["menu_heap_MiB"] = Percentile(heap, 0.5);
+    state.counters["menu_peak_rss_MiB"] = Percentile(peak, 0.5);
+    state.counters["starts_loading_video"] = videoLoaded;
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
