@@ -97,6 +97,25 @@ protected:
         Selectable* s = FocusNavigator::Get().focused();
         return s ? s->gameObject().name() : "";
     }
+    // A masked sideways list of ten cards 300 apart, 3000 wide in all, centred at `centre` in
+    // `panel`; the cards sit at height `cardY` of the content.
+    ScrollRect& CardList(SceneObject& panel, glm::vec2 centre, float cardY, std::vector<Button*>* cards = nullptr) {
+        SceneObject& view = MakeBox("List", panel.transform(), centre, {1000, 400});
+        view.AddComponent<RectMask>();
+        SceneObject& content = SceneObject::Create("Content", &view.transform());
+        auto& contentRect = content.AddComponent<RectTransform>();
+        contentRect.anchorMin = {0.0f, 0.0f};
+        contentRect.anchorMax = {0.0f, 1.0f};
+        contentRect.pivot = {0.0f, 0.5f};
+        contentRect.sizeDelta = {3000.0f, 0.0f};
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.content = &contentRect;
+        for (int i = 0; i < 10; ++i) {
+            Button& card = MakeButton("Card" + std::to_string(i), content.transform(), {150.0f + i * 300.0f, cardY});
+            if (cards) cards->push_back(&card);
+        }
+        return scroll;
+    }
     Canvas* canvas = nullptr;
 };
 
@@ -291,18 +310,9 @@ TEST_F(FocusNavigationTest, AMirroredSliderGrowsLeftwardsUnderTheFingerAndTheKey
 TEST_F(FocusNavigationTest, MovingAlongAScrolledListBringsTheFocusIntoView) {
     SceneObject& panel = MakeBox("Levels", canvas->transform(), {960, 540}, {1920, 1080});
     panel.AddComponent<FocusScope>();
-    SceneObject& view = MakeBox("List", panel.transform(), {960, 540}, {1000, 400});
-    view.AddComponent<RectMask>();
-    SceneObject& content = SceneObject::Create("Content", &view.transform());
-    auto& contentRect = content.AddComponent<RectTransform>();
-    contentRect.anchorMin = {0.0f, 0.0f};
-    contentRect.anchorMax = {0.0f, 1.0f};
-    contentRect.pivot = {0.0f, 0.5f};
-    contentRect.sizeDelta = {3000.0f, 0.0f};
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.content = &contentRect;
     std::vector<Button*> cards;
-    for (int i = 0; i < 10; ++i) cards.push_back(&MakeButton("Card" + std::to_string(i), content.transform(), {150.0f + i * 300.0f, 200}));
+    ScrollRect& scroll = CardList(panel, {960, 540}, 200, &cards);
+    SceneObject& view = scroll.gameObject();
     Step();
     ASSERT_EQ(Focused(), "Card0");
     for (int i = 0; i < 6; ++i) Send(Right);
@@ -331,17 +341,7 @@ TEST_F(FocusNavigationTest, TheWheelScrollsTheListWithTheFocusOutsideIt) {
     SceneObject& panel = MakeBox("Levels", canvas->transform(), {960, 540}, {1920, 1080});
     panel.AddComponent<FocusScope>();
     Button& back = MakeButton("Back", panel.transform(), {150, 980}, {120, 120});
-    SceneObject& view = MakeBox("List", panel.transform(), {960, 500}, {1000, 400});
-    view.AddComponent<RectMask>();
-    SceneObject& content = SceneObject::Create("Content", &view.transform());
-    auto& contentRect = content.AddComponent<RectTransform>();
-    contentRect.anchorMin = {0.0f, 0.0f};
-    contentRect.anchorMax = {0.0f, 1.0f};
-    contentRect.pivot = {0.0f, 0.5f};
-    contentRect.sizeDelta = {3000.0f, 0.0f};
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.content = &contentRect;
-    for (int i = 0; i < 10; ++i) MakeButton("Card" + std::to_string(i), content.transform(), {150.0f + i * 300.0f, 50});
+    ScrollRect& scroll = CardList(panel, {960, 500}, 50);
     Step();
     Input::InjectMouseMove(ToWindow(*canvas, back.rectTransform().WorldRect().center()));
     Step();
