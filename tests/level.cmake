@@ -24,3 +24,9 @@ endfunction()
 add_refused_scenario(bad_step "bad_step.jsonl:4: unknown step")
 add_refused_scenario(missing_widget "line 4: no shown widget named \"NoSuchButton\"")
 add_refused_scenario(quit_before_the_end "line 7: the game quit before the script's end")
+
+# Screenshots in the window, on a still menu and in a level: the run must reach its end.
+add_test(NAME scenario.screenshot_still_screen
+         COMMAND skarvelo-sim scenario ${SCENARIO_DIR}/screenshot_still_screen.jsonl --window
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(scenario.screenshot_still_screen PROPERTIES LABELS "scenario;display" TIMEOUT 120 RUN_SERIAL TRUE)
