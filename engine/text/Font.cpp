@@ -30,19 +30,13 @@ uint32_t NextFontId() {
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& path, const std::string& name) {
     // HarfBuzz maps the file read-only (or reads it where it cannot map); a missing or unreadable
-    // file gives the empty blob.
+    // file gives none.
     hb_blob_t* bytes = hb_blob_create_from_file_or_fail(path.c_str());
     if (!bytes) {
         Log::Error("Font '" + name + "' is missing (" + path + ")");
         return nullptr;
     }
-    std::shared_ptr<Font> font(new Font());
-    font->_name = name;
-    if (!font->Open(bytes)) {
-        Log::Error("Font '" + name + "' is damaged or not a font file");
-        return nullptr;
-    }
-    return font;
+    return FromBlob(bytes, name);
 }
 
 std::shared_ptr<Font> Font::LoadMemory(std::vector<uint8_t> bytes, const std::string& name) {
@@ -50,9 +44,13 @@ std::shared_ptr<Font> Font::LoadMemory(std::vector<uint8_t> bytes, const std::st
     hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(owned->data()), static_cast<unsigned>(owned->size()),
                                      HB_MEMORY_MODE_READONLY, owned,
                                      [](void* data) { delete static_cast<std::vector<uint8_t>*>(data); });
+    return FromBlob(blob, name);
+}
+
+std::shared_ptr<Font> Font::FromBlob(hb_blob_t* bytes, const std::string& name) {
     std::shared_ptr<Font> font(new Font());
     font->_name = name;
-    if (!font->Open(blob)) {
+    if (!font->Open(bytes)) {
         Log::Error("Font '" + name + "' is damaged or not a font file");
         return nullptr;
     }

@@ -40,6 +40,8 @@ public:
 
 private:
     Font() = default;
+    // A font read from the blob (taken), or null with one log line naming it.
+    static std::shared_ptr<Font> FromBlob(hb_blob_t* bytes, const std::string& name);
     bool Open(hb_blob_t* bytes);  // takes the blob
 
     std::string _name;
