@@ -139,6 +139,13 @@ engine::SceneObject& Blocker(engine::Transform& parent, const std::string& name,
     return image.gameObject();
 }
 
+ModalWindow Modal(engine::Transform& parent, const std::string& name, glm::vec2 cardSize, const std::string& cardName) {
+    auto& window = Stretched(parent, name);
+    Blocker(window.transform(), "Shade");
+    auto& card = Panel(window.transform(), cardName, {{0.5f, 0.5f}, {0.0f, 0.0f}, cardSize});
+    return {window, card};
+}
+
 engine::Slider& ValueSlider(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
     auto& track = Picture(parent, name, {{0.5f, 0.5f}, at, size}, {1.0f, 1.0f, 1.0f, 0.22f}, "UI/Bar");
     auto& slider = track.gameObject().AddComponent<engine::Slider>();

@@ -71,6 +71,14 @@ engine::Button& IconButton(engine::Transform& parent, const std::string& name, c
 engine::Button& BackButton(engine::Transform& parent);
 // A picture that takes every pointer, laid over a whole screen behind a dialog.
 engine::SceneObject& Blocker(engine::Transform& parent, const std::string& name, glm::vec4 color = Shade);
+// A window over the whole screen: a shade that takes every pointer ("Shade") and a card of
+// `cardSize` in its middle.
+struct ModalWindow {
+    engine::SceneObject& window;
+    engine::SceneObject& card;
+};
+ModalWindow Modal(engine::Transform& parent, const std::string& name, glm::vec2 cardSize,
+                  const std::string& cardName = "Card");
 
 // A 0..1 slider: a bar, its fill and a knob, centred `at` its parent's middle.
 engine::Slider& ValueSlider(engine::Transform& parent, const std::string& name, glm::vec2 at, glm::vec2 size);

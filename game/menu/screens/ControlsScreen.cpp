@@ -77,10 +77,8 @@ void BuildTilt(engine::Transform& card, ControlsScreenController& controller) {
 ControlsScreen BuildControlsScreen(engine::Transform& canvas) {
     using namespace look;
     ControlsScreen screen;
-    auto& window = Stretched(canvas, "ControlsGUI");
+    auto [window, card] = Modal(canvas, "ControlsGUI", {1420.0f, 1000.0f});
     screen.panel = &window;
-    Blocker(window.transform(), "Shade");
-    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1420.0f, 1000.0f}});
     engine::Transform& at = card.transform();
     Words(at, "Title", "CONTROLS", {{0.5f, 1.0f}, {0.0f, -28.0f}, {900.0f, 90.0f}}, 64.0f, Ember, true);
     auto& controller = window.AddComponent<ControlsScreenController>();

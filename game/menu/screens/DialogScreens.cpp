@@ -12,10 +12,8 @@ namespace game {
 ExitDialog BuildExitDialog(engine::Transform& canvas) {
     using namespace look;
     ExitDialog dialog;
-    auto& window = Stretched(canvas, "ExitGUI");
+    auto [window, card] = Modal(canvas, "ExitGUI", {900.0f, 480.0f});
     dialog.window = &window;
-    Blocker(window.transform(), "Shade");
-    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 480.0f}});
     Words(card.transform(), "Title", "QUIT GAME", {{0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 90.0f}}, 64.0f, Ember, true);
     auto& question = Words(card.transform(), "Question", "DO YOU WANT TO QUIT?", {{0.5f, 0.5f}, {0.0f, 20.0f}, {800.0f, 110.0f}},
                            44.0f, White);
@@ -28,10 +26,8 @@ ExitDialog BuildExitDialog(engine::Transform& canvas) {
 ReplayDeleteDialog BuildReplayDeleteDialog(engine::Transform& canvas) {
     using namespace look;
     ReplayDeleteDialog dialog;
-    auto& window = Stretched(canvas, "ReplayDeleteGUI");
+    auto [window, card] = Modal(canvas, "ReplayDeleteGUI", {1000.0f, 600.0f});
     dialog.window = &window;
-    Blocker(window.transform(), "Shade");
-    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 600.0f}});
     Words(card.transform(), "Title", "DELETE REPLAY", {{0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 90.0f}}, 64.0f, Ember, true);
     // As its row on the list shows it, at the same size.
     dialog.caption = &ManualWords(card.transform(), "DeleteReplayCaption", {{0.5f, 0.5f}, {0.0f, 100.0f}, {900.0f, 70.0f}},
@@ -48,11 +44,8 @@ ReplayDeleteDialog BuildReplayDeleteDialog(engine::Transform& canvas) {
 RateDialog BuildRateDialog(engine::Transform& canvas) {
     using namespace look;
     RateDialog dialog;
-    auto& window = Stretched(canvas, "RateGUI");
+    auto [window, rate] = Modal(canvas, "RateGUI", {1000.0f, 600.0f}, "RatePopup");
     dialog.window = &window;
-    Blocker(window.transform(), "Shade");
-
-    auto& rate = Panel(window.transform(), "RatePopup", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 600.0f}});
     Words(rate.transform(), "Title", "ENJOYING THE GAME?", {{0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 90.0f}}, 60.0f, Ember, true);
     Words(rate.transform(), "Hint", "TAP THE STARS TO RATE", {{0.5f, 1.0f}, {0.0f, -160.0f}, {900.0f, 60.0f}}, 36.0f, White);
 

@@ -19,10 +19,8 @@ engine::Slider& VolumeSlider(engine::Transform& parent, const std::string& name,
 SettingsScreen BuildSettingsScreen(engine::Transform& canvas, engine::SceneObject& controllerHolder) {
     using namespace look;
     SettingsScreen screen;
-    auto& window = Stretched(canvas, "SettingsGUI");
+    auto [window, card] = Modal(canvas, "SettingsGUI", {1040.0f, 940.0f});
     screen.panel = &window;
-    Blocker(window.transform(), "Shade");
-    auto& card = Panel(window.transform(), "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 940.0f}});
     Words(card.transform(), "Title", "SETTINGS", {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 100.0f}}, 72.0f, Ember, true);
 
     // The controller sits on an object that is always active, so the level's bike finds it too
