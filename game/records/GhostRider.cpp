@@ -95,6 +95,14 @@ glm::vec3 GhostRider::Place(engine::SceneObject& look, const Replay& run, float 
     return FrameAt(run, step);
 }
 
+glm::vec3 GhostRider::position() const {
+    if (_placedWhenAsked) {
+        if (!_poses) _poses = ReplayLibrary::WholeRun(_run);
+        _framePosition = _poses ? FrameAt(*_poses, _frameStep) : glm::vec3(0.0f);
+    }
+    return _framePosition;
+}
+
 bool GhostRider::shown() const { return _ghost.IsLive() && _ghost->activeSelf(); }
 
 void GhostRider::OnCreate() { Agent.Reset(this); }
@@ -105,11 +113,14 @@ void GhostRider::OnDestroy() {
 
 void GhostRider::OnStart() {
     if (!RunRecords::GhostShown()) return;
-    _run = ReplayLibrary::GhostRun(GameData::CurrentLevel);
-    if (!_run || _run->stepCount() == 0) {
+    // Where nothing draws the ghost, its poses are read only if something asks where it is.
+    const bool drawn = engine::GpuContext::alive();
+    _run = drawn ? ReplayLibrary::GhostRun(GameData::CurrentLevel) : ReplayLibrary::GhostRunHeader(GameData::CurrentLevel);
+    if (!_run || (drawn && _run->stepCount() == 0)) {
         _run.reset();
         return;
     }
+    _placedWhenAsked = !drawn;
     _ghost.Reset(&BuildLook(_run->vehicle, kOpacity));
     OnLateFrame();
 }
@@ -121,9 +132,13 @@ void GhostRider::OnLateFrame() {
     float steps = recorder ? static_cast<float>(recorder->Run().startSteps + recorder->Run().stepCount()) : 0.0f;
     float step = std::max(0.0f, steps - 1.0f + engine::Time::interpolationAlpha());
     // Nothing draws the ghost in a headless run: only where it is counts there (the facts report it).
-    if (!engine::GpuContext::alive()) {
-        _framePosition = FrameAt(*_run, step);
-        return;
+    if (_placedWhenAsked) {
+        _frameStep = step;
+        if (!engine::GpuContext::alive()) return;
+        // A picture came after the level started: from now on the ghost is drawn.
+        _placedWhenAsked = false;
+        _run = ReplayLibrary::WholeRun(_run);
+        if (!_run) return;
     }
     _framePosition = Place(*_ghost, *_run, step, kLaneDepth);
 }

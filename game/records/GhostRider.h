@@ -28,7 +28,8 @@ public:
 
     bool shown() const;
     // The ghost's frame, where it is drawn this frame.
-    glm::vec3 position() const { return _framePosition; }
+    glm::vec3 position() const;
+    // Where nothing draws the ghost this is the run's header (no steps or poses).
     const Replay* run() const { return _run.get(); }
 
     // Builds the see-through vehicle for `run` (used by replays too, at full opacity).
@@ -44,7 +45,12 @@ public:
 private:
     std::shared_ptr<const Replay> _run;
     engine::Ref<engine::SceneObject> _ghost;
-    glm::vec3 _framePosition{0.0f};
+    // Drawn: where this frame put it. Not drawn: only the step it has reached is kept, and where
+    // that is gets worked out (its poses read) when something asks.
+    mutable glm::vec3 _framePosition{0.0f};
+    bool _placedWhenAsked = false;
+    float _frameStep = 0.0f;
+    mutable std::shared_ptr<const Replay> _poses;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ struct State {
     // Shared with the ghost that rides them, so a level start copies no poses.
     std::map<int, std::shared_ptr<const Replay>> bestRuns;  // best runs of this process, by level
     std::map<int, std::shared_ptr<const Replay>> bundled;   // null: the level has no readable ride
+    std::map<int, std::shared_ptr<const Replay>> bundledHeaders;  // the same, read as far as the header
     std::set<std::string> reported;              // unreadable files already logged
     bool unwritableReported = false;
 };
@@ -192,6 +193,11 @@ std::shared_ptr<const Replay> SharedBestRun(int level) {
     return state.bestRuns[level] = std::make_shared<const Replay>(std::move(*run));
 }
 
+void ReportUnreadableRide(int level, const std::optional<Replay>& run, const std::string& error) {
+    engine::Log::Info("replays: the recorded ride of level " + std::to_string(level + 1) +
+                      " is unreadable: " + (run ? "made for another level" : error));
+}
+
 std::shared_ptr<const Replay> SharedBundledRun(int level) {
     State& state = Shared();
     if (auto found = state.bundled.find(level); found != state.bundled.end()) return found->second;
@@ -199,13 +205,24 @@ std::shared_ptr<const Replay> SharedBundledRun(int level) {
     if (auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level))) {
         std::string error;
         std::optional<Replay> run = ReplayFile::Decode(*bytes, error);
-        if (!run || run->level != level)
-            engine::Log::Info("replays: the recorded ride of level " + std::to_string(level + 1) +
-                                 " is unreadable: " + (run ? "made for another level" : error));
-        else
-            kept = std::make_shared<const Replay>(std::move(*run));
+        if (!run || run->level != level) ReportUnreadableRide(level, run, error);
+        else kept = std::make_shared<const Replay>(std::move(*run));
     }
     return state.bundled[level] = kept;
+}
+
+std::shared_ptr<const Replay> SharedBundledHeader(int level) {
+    State& state = Shared();
+    if (auto whole = state.bundled.find(level); whole != state.bundled.end()) return whole->second;
+    if (auto found = state.bundledHeaders.find(level); found != state.bundledHeaders.end()) return found->second;
+    std::shared_ptr<const Replay> kept;
+    if (auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level))) {
+        std::string error;
+        std::optional<Replay> header = ReplayFile::DecodeHeader(*bytes, error);
+        if (!header || header->level != level) ReportUnreadableRide(level, header, error);
+        else kept = std::make_shared<const Replay>(std::move(*header));
+    }
+    return state.bundledHeaders[level] = kept;
 }
 
 std::optional<Replay> Copy(const std::shared_ptr<const Replay>& run) {
@@ -222,6 +239,17 @@ std::optional<Replay> ReplayLibrary::BundledRun(int level) { return Copy(SharedB
 std::shared_ptr<const Replay> ReplayLibrary::GhostRun(int level) {
     if (auto best = SharedBestRun(level)) return best;
     return SharedBundledRun(level);
+}
+
+std::shared_ptr<const Replay> ReplayLibrary::GhostRunHeader(int level) {
+    if (auto best = SharedBestRun(level)) return best->stepCount() > 0 ? best : nullptr;
+    // A header says the ride has steps: it reads only with at least one.
+    return SharedBundledHeader(level);
+}
+
+std::shared_ptr<const Replay> ReplayLibrary::WholeRun(const std::shared_ptr<const Replay>& run) {
+    if (!run || run->stepCount() > 0) return run;
+    return SharedBundledRun(run->level);
 }
 
 void ReplayLibrary::Reset() { Shared() = State(); }

@@ -37,6 +37,13 @@ public:
     // The ghost to race: the best run, or until there is one the recorded finishing ride; null
     // when the level has neither. Kept by the library, so racing it copies nothing.
     static std::shared_ptr<const Replay> GhostRun(int level);
+    // The same ghost where nothing draws it: a recorded ride is read only as far as its header
+    // (outcome, times, splits; no steps or poses yet), a best run comes whole. Null also for a
+    // run without steps. WholeRun gives its steps and poses when something asks where it is.
+    static std::shared_ptr<const Replay> GhostRunHeader(int level);
+    // `run` itself when it came whole, else the recorded ride it heads, decoded once and kept;
+    // null when its steps do not read.
+    static std::shared_ptr<const Replay> WholeRun(const std::shared_ptr<const Replay>& run);
 
     static void Reset();
 };

@@ -84,6 +84,15 @@ TEST_F(RecordsSceneTest, BeforeAnyBestTheGhostIsTheLevelsRecordedRide) {
     ASSERT_TRUE(GhostRider::Agent.Get());
     ASSERT_TRUE(GhostRider::Agent->run()) << "the build makes content/ghosts/level_00.skr";
     EXPECT_EQ(GhostRider::Agent->run()->outcome, ReplayOutcome::Finished);
+    // Headless the ride is read as far as its header; its poses are read when its place is asked.
+    EXPECT_TRUE(GhostRider::Agent->run()->poses.empty());
+    std::optional<Replay> ride = ReplayLibrary::BundledRun(0);
+    ASSERT_TRUE(ride);
+    glm::vec3 start = ride->PosesAt(0)[0].position, soon = ride->PosesAt(3)[0].position;
+    glm::vec3 at = GhostRider::Agent->position();
+    EXPECT_GE(at.x, std::min(start.x, soon.x) - 1e-4f);
+    EXPECT_LE(at.x, std::max(start.x, soon.x) + 1e-4f);
+    EXPECT_NEAR(at.y, start.y, 0.05f);
 }
 
 TEST_F(RecordsSceneTest, SplitsShowTheTimeAndTheDifferenceFromTheBestRunThere) {
