@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ComponentRegistry.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/RenderPose.h"
 
 namespace engine {
@@ -37,7 +38,9 @@ void ParticleSystem::OnStart() {
     if (settings.playOnStart && !_playing) Play();
 }
 
-void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
+void ParticleSystem::OnFrame() {
+    if (Presentation::watched()) Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play() {
     if (_playing) return;

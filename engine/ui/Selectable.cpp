@@ -1,5 +1,7 @@
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Selectable.h"
+
+#include "engine/core/Presentation.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -29,7 +31,9 @@ void Selectable::OnPointerUp(const PointerEventData& event) {
     Released(event);
 }
 
-void Selectable::OnLateFrame() { RefreshLook(); }
+void Selectable::OnLateFrame() {
+    if (Presentation::watched()) RefreshLook();
+}
 
 void Selectable::OnDisable() {
     _pressCount = 0;

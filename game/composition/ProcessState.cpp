@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,6 +40,7 @@ void ResetProcessState() {
     engine::Runtime::Reset();
     engine::PhysicsWorld::Reset();
     engine::Log::ClearCaptured();
+    engine::Presentation::SetWatched(true);
     engine::Input::Reset();
     ControlBindings::Install();
     engine::AudioSystem::Get().ResetState();

@@ -1,5 +1,6 @@
 #include "game/composition/ReplayCheck.h"
 
+#include "engine/core/Presentation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +22,7 @@ ReplayCheckResult ReplayCheck::Ride(const Replay& replay, float frameDelta) {
     realTime = 0.0;
     engine::Time::SetRealClock([] { return realTime; });
     engine::Input::Install(false);
+    engine::Presentation::SetWatched(false);  // only the rerun and its poses are read
     engine::UIScreen::SetDrawableSize({1280.0f, 720.0f});
     GameData::CurrentLevel = replay.level;
     GameData::CurrentVehicle = replay.vehicle;
@@ -47,6 +49,7 @@ ReplayCheckResult ReplayCheck::Ride(const Replay& replay, float frameDelta) {
         result.timeSteps = rerun->timeSteps;
     }
     engine::Time::SetRealClock({});
+    engine::Presentation::SetWatched(true);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Presentation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -136,6 +137,7 @@ RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<Ri
     framesRun = 0;
     engine::Time::SetRealClock([] { return framesRun * static_cast<double>(Track::kFrame); });
     engine::Input::Install(false);
+    engine::Presentation::SetWatched(false);  // only the outcome and the records are read
     engine::UIScreen::SetDrawableSize({1280.0f, 720.0f});
     GameData::CurrentLevel = track.level;
     GameData::CurrentVehicle = track.vehicle;
@@ -201,6 +203,7 @@ RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<Ri
     if (atEnd) atEnd();
     engine::Runtime::Reset();
     engine::Time::SetRealClock({});
+    engine::Presentation::SetWatched(true);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/RenderPose.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void CameraFollow2D::OnStart() { cam = &transform(); }
 
 void CameraFollow2D::OnFrame() {
     engine::Transform* followed = target();
-    if (!followed || !cam) return;
+    if (!followed || !cam || !engine::Presentation::watched()) return;
     glm::vec3 p = engine::RenderPoses::DrawPose(*followed).position;  // where it is drawn this frame
     cam->SetPosition({p.x, p.y, cam->position().z});
 }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Presentation.h"
 #include "engine/core/RenderPose.h"
 #include "game/riding/CameraCheatSource.h"
 
@@ -80,6 +81,7 @@ float SmoothFollow::DeltaAngle(float current, float wanted) {
 }
 
 void SmoothFollow::OnLateFrame() {
+    if (!engine::Presentation::watched()) return;  // only the picture reads where the camera is
     float dt = engine::Time::deltaTime();
     Follow(std::clamp(rotationDamping * dt, 0.0f, 1.0f), std::clamp(heightDamping * dt, 0.0f, 1.0f));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Presentation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -82,6 +83,20 @@ TEST_F(ParticleSystemTest, RunsOnGameTimeSoAPausedGameFreezesIt) {
     Time::SetTimeScale(0.0f);
     for (int i = 0; i < 10; ++i) Runtime::Get().StepFrame(1.0f / 60.0f);
     EXPECT_EQ(p.particles().front().position, where);
+}
+
+TEST_F(ParticleSystemTest, ARunNoOneWatchesEmitsNothingUntilAResetWatchesAgain) {
+    ParticleSettings s = ParticlePresets::Dirt();
+    s.playOnStart = true;
+    ParticleSystem& p = Make(s);
+    Presentation::SetWatched(false);
+    for (int i = 0; i < 10; ++i) Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(p.particleCount(), 0);
+    game::ResetProcessState();
+    EXPECT_TRUE(Presentation::watched());
+    ParticleSystem& again = Make(s);
+    for (int i = 0; i < 2; ++i) Runtime::Get().StepFrame(1.0f / 60.0f);
+    EXPECT_GT(again.particleCount(), 0);
 }
 
 TEST_F(ParticleSystemTest, DirtSpraysBackwardsAndUpInTheEmittersFrame) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Presentation.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,17 @@ TEST_F(SmoothFollowTest, HeightIsDampedAndAGoneTargetIsLeftAlone) {
     engine::Runtime::Get().StepFrame(0.1f);
     EXPECT_EQ(cameraObject->transform().position(), held);
     EXPECT_EQ(camera->target(), nullptr);
+}
+
+TEST_F(SmoothFollowTest, WhereNoOneWatchesTheFramesTheCameraStaysWhereItWasSet) {
+    camera->SetTarget(&targetObject->transform());
+    glm::vec3 set = cameraObject->transform().position();
+    engine::Presentation::SetWatched(false);
+    engine::Runtime::Get().StepFrame(1.0f);
+    EXPECT_EQ(cameraObject->transform().position(), set);
+    engine::Presentation::SetWatched(true);
+    engine::Runtime::Get().StepFrame(1.0f);
+    EXPECT_NE(cameraObject->transform().position(), set);
 }
 
 TEST_F(SmoothFollowTest, ViewsOfDeathAndRespawn) {
