@@ -61,7 +61,12 @@ glm::mat4 Transform::localToWorld() const {
     return _world;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    if (_inverseWorldStamp != 0 && UnchangedSince(_inverseWorldStamp)) return _inverseWorld;
+    _inverseWorld = glm::inverse(localToWorld());
+    _inverseWorldStamp = s_changes;
+    return _inverseWorld;
+}
 
 glm::vec3 Transform::position() const {
     return _parent ? glm::vec3(_parent->localToWorld() * glm::vec4(_localPosition, 1.0f)) : _localPosition;

@@ -106,6 +106,9 @@ private:
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable std::uint64_t _worldStamp = 0;
     mutable std::uint64_t _worldRotationStamp = 0;
+    // Its inverse, kept the same way: every body a step moves is set through its parent's.
+    mutable glm::mat4 _inverseWorld{1.0f};
+    mutable std::uint64_t _inverseWorldStamp = 0;
 };
 
 }  // namespace engine
