@@ -103,9 +103,22 @@ public:
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : CandidatesOf<T>())
-            if (Qualifies(*c, includeInactive)) out.push_back(static_cast<T*>(c));
+        ForEach<T>([&out](T* found) { out.push_back(found); }, includeInactive);
         return out;
+    }
+    // The same matches, in the same order, handed to `visit` without making a list (lookups
+    // asked every step). `visit` must not add or look up components of T meanwhile.
+    template <class T, class Visit>
+    void ForEach(Visit&& visit, bool includeInactive = false) const {
+        for (Component* c : CandidatesOf<T>())
+            if (Qualifies(*c, includeInactive)) visit(static_cast<T*>(c));
+    }
+    // The first match that `accept` takes, or nullptr.
+    template <class T, class Accept>
+    T* FindFirstWhere(Accept&& accept, bool includeInactive = false) const {
+        for (Component* c : CandidatesOf<T>())
+            if (Qualifies(*c, includeInactive) && accept(static_cast<T*>(c))) return static_cast<T*>(c);
+        return nullptr;
     }
     SceneObject* FindObject(const std::string& name) const;  // first active object of that name
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;

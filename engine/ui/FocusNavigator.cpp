@@ -88,8 +88,9 @@ void FocusNavigator::Reset() {
 
 FocusScope* FocusNavigator::activeScope() const {
     FocusScope* front = nullptr;
-    for (FocusScope* scope : Runtime::Get().FindAll<FocusScope>())
+    Runtime::Get().ForEach<FocusScope>([&front](FocusScope* scope) {
         if (scope->isActiveAndEnabled() && (!front || scope->shownOrder() > front->shownOrder())) front = scope;
+    });
     return front;
 }
 

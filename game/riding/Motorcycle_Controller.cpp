@@ -47,9 +47,8 @@ void SetLayerPair(const char* a, const char* b, bool ignore) {
 }  // namespace
 
 Motorcycle_Controller* Motorcycle_Controller::Riding() {
-    for (auto* bike : engine::Runtime::Get().FindAll<Motorcycle_Controller>())
-        if (!bike->gameObject().IsMarkedForDestruction() && bike->RidingStep()) return bike;
-    return nullptr;
+    return engine::Runtime::Get().FindFirstWhere<Motorcycle_Controller>(
+        [](Motorcycle_Controller* bike) { return !bike->gameObject().IsMarkedForDestruction() && bike->RidingStep(); });
 }
 
 void Motorcycle_Controller::OnCreate() {
