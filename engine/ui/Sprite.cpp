@@ -12,10 +12,21 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, ImageData image, glm::vec4 border)
-    : _name(std::move(name)), _image(std::move(image)), _border(border) {}
+    : _name(std::move(name)), _image(std::move(image)), _size(_image.width, _image.height), _border(border) {}
+
+Sprite::Sprite(std::string name, glm::ivec2 size, glm::vec4 border, std::function<ImageData()> paint)
+    : _name(std::move(name)), _paint(std::move(paint)), _size(size), _border(border) {}
+
+const ImageData& Sprite::image() const {
+    if (_paint) {
+        _image = _paint();
+        _paint = nullptr;
+    }
+    return _image;
+}
 
 TextureId Sprite::texture() const {
-    if (_texture == 0 || !TextureRegistry::Exists(_texture)) _texture = TextureRegistry::Create(_image);
+    if (_texture == 0 || !TextureRegistry::Exists(_texture)) _texture = TextureRegistry::Create(image());
     return _texture;
 }
 
@@ -53,8 +64,9 @@ SpriteRef SpriteLibrary::Get(const std::string& name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     SpriteRef sprite;
-    if (auto kit = DrawKitSprite(name)) {
-        sprite = std::make_shared<Sprite>(name, std::move(kit->image), kit->border);
+    if (const KitRecipe* kit = FindKitRecipe(name)) {
+        sprite = std::make_shared<Sprite>(name, glm::ivec2(kit->width, kit->height), kit->border,
+                                          [name] { return DrawKitSprite(name)->image; });
     } else if (auto image = ReadPng(name)) {
         sprite = std::make_shared<Sprite>(name, std::move(*image));
     } else {

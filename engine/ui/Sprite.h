@@ -1,6 +1,9 @@
 #pragma once
 // A picture for UI images: the image (kept on the CPU so the texture can be made again after a
-// renderer reset), the part of it used, and a nine-slice border for panels and buttons.
+// renderer reset), the part of it used, and a nine-slice border for panels and buttons. A sprite
+// the UI kit paints knows its size and border at once and is painted when it is first drawn, so
+// a screen nothing draws (headless runs) paints none.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,19 +16,23 @@ namespace engine {
 class Sprite {
 public:
     Sprite(std::string name, ImageData image, glm::vec4 border = glm::vec4(0.0f));
+    // Painted by `paint` (an image of `size`) when its image is first asked for.
+    Sprite(std::string name, glm::ivec2 size, glm::vec4 border, std::function<ImageData()> paint);
 
     const std::string& name() const { return _name; }
-    glm::vec2 size() const { return {static_cast<float>(_image.width), static_cast<float>(_image.height)}; }
+    glm::vec2 size() const { return {static_cast<float>(_size.x), static_cast<float>(_size.y)}; }
     // Nine-slice insets in pixels: left, bottom, right, top. Zero: the sprite stretches whole.
     glm::vec4 border() const { return _border; }
     bool HasBorder() const { return _border != glm::vec4(0.0f); }
-    const ImageData& image() const { return _image; }
+    const ImageData& image() const;
     // The registered texture, made (again) on demand.
     TextureId texture() const;
 
 private:
     std::string _name;
-    ImageData _image;
+    mutable ImageData _image;
+    mutable std::function<ImageData()> _paint;  // until it is painted
+    glm::ivec2 _size{0};
     glm::vec4 _border;
     mutable TextureId _texture = 0;
 };

@@ -146,6 +146,16 @@ TEST_F(DrawListTest, SpritesAreSlicedAndMissingOnesFallBackToBlank) {
         EXPECT_GT(opaque, 100) << name;
         EXPECT_GT(clear, 100) << name;
     }
+    // The kit's sprites know their size before they are painted: the size the painted image has.
+    for (const char* name : {"UI/Panel", "UI/PanelShadow", "UI/Button", "UI/Bar", "UI/Circle", "UI/Ring", "UI/Knob",
+                             "UI/Lock", "UI/Unlock", "UI/Coin", "UI/Star", "UI/Arrow", "UI/White"}) {
+        auto sprite = SpriteLibrary::Get(name);
+        const glm::vec2 size = sprite->size();
+        const ImageData& image = sprite->image();
+        EXPECT_GT(image.width, 0) << name;
+        EXPECT_EQ(size, glm::vec2(image.width, image.height)) << name;
+        EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width) * image.height * 4) << name;
+    }
     auto missing = SpriteLibrary::Get("Sprites/NoSuchIcon");
     EXPECT_EQ(missing, SpriteLibrary::Blank());
     EXPECT_TRUE(Log::Contains("Sprite 'Sprites/NoSuchIcon' is missing"));
