@@ -169,8 +169,10 @@ RideOutcome TrackRide::Run(const Track& track, long prefix, const std::vector<Ri
             break;  // the track is over
         }
         // The bike samples its input in each physics step, so a frame's input is what stands as
-        // its steps begin: what the last frame's driving left, or the track's own.
-        out.track.frames.push_back({engine::Input::GetAxisRaw("Vertical"), engine::Input::GetAxisRaw("Horizontal")});
+        // its steps begin: what the last frame's driving left, or the track's own. A track played
+        // back is itself what was ridden.
+        if (record || trace)
+            out.track.frames.push_back({engine::Input::GetAxisRaw("Vertical"), engine::Input::GetAxisRaw("Horizontal")});
         engine::Runtime::Get().StepFrame(Track::kFrame);
         ++framesRun;
         if (frame == 0) out.loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

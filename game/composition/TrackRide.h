@@ -29,7 +29,7 @@ struct RideOutcome {
     float remaining = 0.0f;  // countdown left at the end
     double wallSeconds = 0.0;  // the whole ride, scene load included
     double loadSeconds = 0.0;  // the level scene's load and first frame
-    Track track;             // every frame's input, up to the end
+    Track track;             // every frame's input, up to the end (recording or traced rides only)
 };
 
 class TrackRide {
