@@ -121,7 +121,20 @@ std::optional<std::vector<uint8_t>> ResourceStore::LoadBytes(std::string_view na
         Log::Error("Resource \"" + std::string(name) + "\" could not be read: " + path->string());
         return std::nullopt;
     }
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read whole at its size; a file whose size cannot be told is read to its end.
+    std::vector<uint8_t> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view name) {
