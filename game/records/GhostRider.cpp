@@ -103,7 +103,10 @@ glm::vec3 GhostRider::position() const {
     return _framePosition;
 }
 
-bool GhostRider::shown() const { return _ghost.IsLive() && _ghost->activeSelf(); }
+bool GhostRider::shown() const {
+    if (_placedWhenAsked) return true;  // it would be shown, were anything drawn
+    return _ghost.IsLive() && _ghost->activeSelf();
+}
 
 void GhostRider::OnCreate() { Agent.Reset(this); }
 
@@ -120,14 +123,15 @@ void GhostRider::OnStart() {
         _run.reset();
         return;
     }
+    // Its look is built only where something draws it.
     _placedWhenAsked = !drawn;
-    _ghost.Reset(&BuildLook(_run->vehicle, kOpacity));
+    if (drawn) _ghost.Reset(&BuildLook(_run->vehicle, kOpacity));
     OnLateFrame();
 }
 
 // As the real bike: drawn between the last two physics steps, by the frame's interpolation.
 void GhostRider::OnLateFrame() {
-    if (!_run || !_ghost) return;
+    if (!_run || (!_ghost && !_placedWhenAsked)) return;
     RunRecorder* recorder = RunRecorder::Agent.Get();
     float steps = recorder ? static_cast<float>(recorder->Run().startSteps + recorder->Run().stepCount()) : 0.0f;
     float step = std::max(0.0f, steps - 1.0f + engine::Time::interpolationAlpha());
@@ -139,6 +143,7 @@ void GhostRider::OnLateFrame() {
         _placedWhenAsked = false;
         _run = ReplayLibrary::WholeRun(_run);
         if (!_run) return;
+        _ghost.Reset(&BuildLook(_run->vehicle, kOpacity));
     }
     _framePosition = Place(*_ghost, *_run, step, kLaneDepth);
 }
