@@ -3,6 +3,8 @@
 // ride) drawn as a see-through bike and rider beside the player's. It is the vehicle's own look
 // with every physical part switched off, set each frame to the recorded poses of the step the
 // player's run has reached, interpolated between steps as the real bike is. It touches nothing.
+// Where nothing draws (headless runs) it has no look: it keeps the step it has reached, and reads
+// the run's poses only when something asks where it is.
 #include <memory>
 #include <optional>
 
