@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/store/CacheFolder.h"
 #include "engine/store/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/EventPump.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/GL.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/ProgramCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIScreen.h"
 
@@ -81,6 +83,8 @@ int AppLoop::Run(const AppOptions& options) {
     Renderer renderer;
     RendererSettings rs{window->dialect(), window->softwareRasteriser(), 4};
     if (const char* e = std::getenv("SKV_SCALE")) rs.softwareSceneScale = std::atof(e);
+    ProgramCache::UseFolder(options.programCacheFolder.empty() ? CacheFolder::Path() + "/programs"
+                                                               : options.programCacheFolder);
     if (!renderer.Initialize(rs)) return 3;
     g_window = window.get();
     g_renderer = &renderer;

@@ -19,6 +19,8 @@ struct AppOptions {
     float fixedDelta = 0.0f;        // seconds per frame for reproducible runs; 0 measures real time
     std::string screenshotPath;     // PNG of the last frame (needs `frames`)
     bool sound = true;              // open the sound card (false: the silent backend, as in tests)
+    // Where compiled shader programs are kept between runs; empty: "programs" in the cache folder.
+    std::string programCacheFolder;
     // Called once the window and renderer exist, before the first frame: build the first scene.
     std::function<void()> onStarted;
     // Called when the window first shows a picture: a plain black one, put up as soon as the

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GL.h"
+#include "engine/render/ProgramCache.h"
 
 namespace engine {
 namespace {
@@ -43,14 +44,23 @@ std::string ShaderProgram::WithVersion(GLDialect dialect, const char* body, cons
 bool ShaderProgram::Build(const std::string& name, GLDialect dialect, const char* vertexBody, const char* fragmentBody,
                           const std::string& defines) {
     Release();
-    unsigned vs = Compile(name, GL_VERTEX_SHADER, WithVersion(dialect, vertexBody, defines));
-    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, WithVersion(dialect, fragmentBody, defines));
+    const std::string vertexSource = WithVersion(dialect, vertexBody, defines);
+    const std::string fragmentSource = WithVersion(dialect, fragmentBody, defines);
+    const std::string key = ProgramCache::Key(vertexSource, fragmentSource);
+    if (!key.empty()) {
+        _program = glCreateProgram();
+        if (ProgramCache::Load(_program, key)) return true;
+        Release();
+    }
+    unsigned vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    unsigned fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
         return false;
     }
     _program = glCreateProgram();
+    if (!key.empty()) glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glAttachShader(_program, vs);
     glAttachShader(_program, fs);
     glLinkProgram(_program);
@@ -65,6 +75,8 @@ bool ShaderProgram::Build(const std::string& name, GLDialect dialect, const char
         Release();
         return false;
     }
+    ProgramCache::CountCompiled();
+    ProgramCache::Save(_program, key);
     return true;
 }
 

@@ -39,6 +39,7 @@ protected:
         options.fixedDelta = 1.0f / 60.0f;
         options.screenshotPath = std::string(SKARVELO_TEST_OUTPUT_DIR) + "/render/" + name + ".png";
         options.onStarted = std::move(build);
+        options.programCacheFolder = programCacheFolder;
         exitCode = AppLoop::Run(options);
         bool ok = false;
         ImageData image = ImageFile::LoadPng(options.screenshotPath, &ok);
@@ -52,6 +53,7 @@ protected:
     }
 
     int exitCode = -1;
+    std::string programCacheFolder;  // empty: the player's cache folder, as the game uses
 };
 
 }  // namespace engine::testing
