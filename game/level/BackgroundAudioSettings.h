@@ -15,7 +15,7 @@ namespace game {
 struct BackgroundAudioSettings {
     std::string Name;  // always the name of AudioType
     LevelAudioType AudioType = LevelAudioType::Jungle_birds;
-    std::shared_ptr<engine::AudioClip> Clip;
+    std::string ClipName;  // the music's resource name; LevelAudioData::Clip loads it when it plays
     std::shared_ptr<engine::AudioMixer> SoundMixer;  // none: the music plays directly
 };
 

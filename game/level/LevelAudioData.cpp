@@ -21,6 +21,18 @@ const BackgroundAudioSettings* LevelAudioData::GetSettings(LevelAudioType audioT
     return it == _audioSettingsDictionary.end() ? nullptr : &it->second;
 }
 
+std::shared_ptr<engine::AudioClip> LevelAudioData::Clip(LevelAudioType audioType) {
+    if (_clipType == audioType) return _clip;
+    const BackgroundAudioSettings* settings = GetSettings(audioType);
+    _clip.reset();
+    _clipType.reset();
+    if (!settings) return nullptr;
+    // Music streams: the encoded file stays in memory and is decoded while it plays.
+    _clip = engine::AudioClip::LoadResource(settings->ClipName, engine::AudioClip::LoadType::Streaming);
+    _clipType = audioType;
+    return _clip;
+}
+
 std::unique_ptr<LevelAudioData> LevelAudioData::FromJson(const std::string& text, const std::string& file) {
     auto data = std::make_unique<LevelAudioData>();
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false, true);
@@ -55,8 +67,7 @@ std::unique_ptr<LevelAudioData> LevelAudioData::FromJson(const std::string& text
         BackgroundAudioSettings entry;
         entry.AudioType = *type;
         entry.Name = LevelAudioTypeName(*type);
-        // Music streams: the encoded file stays in memory and is decoded while it plays.
-        entry.Clip = engine::AudioClip::LoadResource(clip, engine::AudioClip::LoadType::Streaming);
+        entry.ClipName = clip;
         if (!mixer.empty()) {
             auto mixerText = engine::ResourceStore::LoadText(mixer);
             entry.SoundMixer = mixerText ? engine::AudioMixer::FromJson(*mixerText, mixer)

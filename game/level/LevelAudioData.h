@@ -2,6 +2,7 @@
 // The level music table, a data asset ("levels/LevelAudioData" in the content folder): which clip
 // and mixer serve each kind of level music.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     void Load();
     // The entry for `audioType`, or null when the table has none.
     const BackgroundAudioSettings* GetSettings(LevelAudioType audioType) const;
+    // The music of `audioType`, read on first use. Only the music last asked for is kept: a level
+    // plays one, and the encoded files of the others would only take memory. Null without an entry.
+    std::shared_ptr<engine::AudioClip> Clip(LevelAudioType audioType);
 
     // Reads the table file; a bad entry is logged with the file and field and left out.
     static std::unique_ptr<LevelAudioData> FromJson(const std::string& text, const std::string& file);
@@ -28,6 +32,8 @@ public:
 
 private:
     std::map<LevelAudioType, BackgroundAudioSettings> _audioSettingsDictionary;
+    std::optional<LevelAudioType> _clipType;
+    std::shared_ptr<engine::AudioClip> _clip;
 };
 
 }  // namespace game

@@ -81,7 +81,7 @@ void LevelManager::SetBGMAudio() {
         if (!groups.empty()) group = groups.front();
     }
     SoundSource_BGM->SetOutputAudioMixerGroup(group);
-    SoundSource_BGM->SetClip(settings->Clip);
+    SoundSource_BGM->SetClip(_audioData->Clip(settings->AudioType));
     SoundSource_BGM->Play();
 }
 

@@ -1,6 +1,7 @@
 // The level music table and how the level manager plays an entry.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,26 @@ TEST_F(LevelMusicTest, ABadEntryIsNamedAndLeftOutTheRestStays) {
     EXPECT_EQ(data->BackgroundAudioSettingsList.size(), 1u);
 }
 
+// A level plays one music: it is read when asked for, and asking for another lets the first go.
+TEST_F(LevelMusicTest, OnlyTheMusicLastAskedForIsKept) {
+    auto data = LevelAudioData::FromJson(R"({"entries": [
+        {"AudioType": "SnowWind", "Clip": "audio/SnowWind"},
+        {"AudioType": "Jungle_birds", "Clip": "audio/Jungle_birds"}]})",
+                                         "music.json");
+    data->Load();
+    std::weak_ptr<engine::AudioClip> snow = data->Clip(LevelAudioType::SnowWind);
+    ASSERT_FALSE(snow.expired());
+    EXPECT_TRUE(snow.lock()->valid());
+    EXPECT_TRUE(snow.lock()->streaming());
+    EXPECT_EQ(data->Clip(LevelAudioType::SnowWind), snow.lock());  // not read again
+    std::shared_ptr<engine::AudioClip> jungle = data->Clip(LevelAudioType::Jungle_birds);
+    EXPECT_TRUE(snow.expired());
+    ASSERT_TRUE(jungle);
+    EXPECT_EQ(jungle->name(), "audio/Jungle_birds");
+    EXPECT_TRUE(jungle->valid());
+    EXPECT_EQ(data->Clip(LevelAudioType::RevensLoop), nullptr);
+}
+
 TEST_F(LevelMusicTest, MusicPlaysThroughTheMixersMasterGroupOrDirectly) {
     auto data = LevelAudioData::FromJson(R"({"entries": [
         {"AudioType": "Jungle_birds", "Clip": "audio/Jungle_birds", "SoundMixer": "levels/LevelMusicMixer.json"},
@@ -64,6 +85,7 @@ TEST_F(LevelMusicTest, MusicPlaysThroughTheMixersMasterGroupOrDirectly) {
         Step();
         EXPECT_TRUE(music.isPlaying());
         ASSERT_TRUE(music.clip());
+        EXPECT_EQ(music.clip(), data->Clip(type));
         if (mixed) {
             ASSERT_TRUE(music.outputAudioMixerGroup());
             EXPECT_EQ(music.outputAudioMixerGroup()->path(), "Master");
