@@ -58,27 +58,28 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, uint32_t glyph, int pixelSize
     if (!pixels) return out;
     for (int row = 0; row < size.y; ++row) {
         const uint8_t* src = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
-        uint8_t* dst = pixels->pixels.data() + static_cast<size_t>((at.y + row) * kPageSize + at.x);
+        uint8_t* dst = pixels->pixels.data() + static_cast<size_t>((at.y + row) * kPageWidth + at.x);
         std::memcpy(dst, src, static_cast<size_t>(size.x));
     }
     out.page = page;
     out.size = size;
     out.bearing = {slot->bitmap_left, slot->bitmap_top};
-    out.uvMin = glm::vec2(at) / float(kPageSize);
-    out.uvMax = glm::vec2(at + size) / float(kPageSize);
+    const glm::vec2 pageSize(kPageWidth, kPageHeight);
+    out.uvMin = glm::vec2(at) / pageSize;
+    out.uvMax = glm::vec2(at + size) / pageSize;
     return out;
 }
 
 bool GlyphAtlas::Place(glm::ivec2 size, int& page, glm::ivec2& at) {
     const glm::ivec2 padded = size + kPadding;
-    if (padded.x > kPageSize || padded.y > kPageSize) return false;
+    if (padded.x > kPageWidth || padded.y > kPageHeight) return false;
     auto fits = [&](Page& p) {
-        if (p.cursorX + padded.x > kPageSize) {   // next shelf
+        if (p.cursorX + padded.x > kPageWidth) {   // next shelf
             p.shelfY += p.shelfHeight;
             p.shelfHeight = 0;
             p.cursorX = 0;
         }
-        if (p.shelfY + padded.y > kPageSize) return false;
+        if (p.shelfY + padded.y > kPageHeight) return false;
         at = {p.cursorX, p.shelfY};
         p.cursorX += padded.x;
         p.shelfHeight = std::max(p.shelfHeight, padded.y);
@@ -90,7 +91,7 @@ bool GlyphAtlas::Place(glm::ivec2 size, int& page, glm::ivec2& at) {
     }
     Page fresh;
     fresh.texture = TextureRegistry::Create(
-        ImageData{kPageSize, kPageSize, 1, std::vector<uint8_t>(static_cast<size_t>(kPageSize) * kPageSize, 0)});
+        ImageData{kPageWidth, kPageHeight, 1, std::vector<uint8_t>(static_cast<size_t>(kPageWidth) * kPageHeight, 0)});
     _pages.push_back(fresh);
     page = static_cast<int>(_pages.size()) - 1;
     return fits(_pages.back());

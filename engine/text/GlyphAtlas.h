@@ -2,7 +2,9 @@
 // Rasterised glyphs packed into coverage pages (R8 images registered with the TextureRegistry).
 // A glyph is rasterised once per font, glyph, pixel size and weight; pages are added as they
 // fill. Pixel sizes are whole pixels from 4 to 256. A page's pixels live in the registry only
-// (glyphs are written into its copy), so a page costs its megabyte once, not twice.
+// (glyphs are written into its copy), so a page costs its half megabyte once, not twice (the
+// driver keeps its own copy besides). Half a page holds a level's text several times over, and
+// its rows still take the tallest glyph of the largest size.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +25,7 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageWidth = 1024, kPageHeight = 512;
     static GlyphAtlas& Shared();
 
     const AtlasGlyph& Get(const Font& font, uint32_t glyph, int pixelSize, bool bold);
