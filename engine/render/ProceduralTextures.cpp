@@ -114,7 +114,8 @@ TextureId ProceduralTextures::BodyTexture(GroundBody kind) {
     int key = static_cast<int>(kind);
     auto it = cache.find(key);
     if (it != cache.end() && TextureRegistry::Exists(it->second)) return it->second;
-    return cache[key] = TextureRegistry::Create(Body(kind), TextureSettings{TextureWrap::Repeat, true, true});
+    return cache[key] =
+               TextureRegistry::Create([kind] { return Body(kind); }, TextureSettings{TextureWrap::Repeat, true, true});
 }
 
 TextureId ProceduralTextures::TopTexture(GroundTop kind) {
@@ -122,7 +123,8 @@ TextureId ProceduralTextures::TopTexture(GroundTop kind) {
     int key = 100 + static_cast<int>(kind);
     auto it = cache.find(key);
     if (it != cache.end() && TextureRegistry::Exists(it->second)) return it->second;
-    return cache[key] = TextureRegistry::Create(Top(kind), TextureSettings{TextureWrap::Repeat, true, true});
+    return cache[key] =
+               TextureRegistry::Create([kind] { return Top(kind); }, TextureSettings{TextureWrap::Repeat, true, true});
 }
 
 void ProceduralTextures::ForgetCache() { Cache().clear(); }

@@ -14,12 +14,13 @@ struct Entry {
     TextureSettings settings;
     unsigned glName = 0;
     bool dirty = true;
+    std::function<ImageData()> draw;  // set: the pixels may be dropped once uploaded
 };
 
 struct Registry {
     std::unordered_map<TextureId, Entry> entries;
     TextureId nextId = 1;
-    Registry() { entries[TextureRegistry::White] = Entry{ImageData{1, 1, 4, {255, 255, 255, 255}}, {}, 0, true}; }
+    Registry() { entries[TextureRegistry::White] = Entry{ImageData{1, 1, 4, {255, 255, 255, 255}}, {}, 0, true, {}}; }
 };
 
 Registry& Get() {
@@ -54,7 +55,14 @@ ImageData Checked(const ImageData& image, const char* operation) {
     return CheckerFallback();
 }
 
+// A drawable texture's pixels, drawn again if an upload dropped them.
+ImageData& Pixels(Entry& entry) {
+    if (entry.draw && entry.image.pixels.empty()) entry.image = Checked(entry.draw(), "Create");
+    return entry.image;
+}
+
 void Upload(Entry& entry) {
+    Pixels(entry);
     if (entry.glName == 0) glGenTextures(1, &entry.glName);
     glBindTexture(GL_TEXTURE_2D, entry.glName);
     const ImageData& image = entry.image;
@@ -73,6 +81,8 @@ void Upload(Entry& entry) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     if (entry.settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     entry.dirty = false;
+    // The driver has its own copy now; the size stays known.
+    if (entry.draw) std::vector<uint8_t>().swap(entry.image.pixels);
 }
 
 uint64_t g_changes = 0;
@@ -83,7 +93,16 @@ TextureId TextureRegistry::Create(const ImageData& image, const TextureSettings&
     ++g_changes;
     Registry& r = Get();
     TextureId id = r.nextId++;
-    r.entries[id] = Entry{Checked(image, "Create"), settings, 0, true};
+    r.entries[id] = Entry{Checked(image, "Create"), settings, 0, true, {}};
+    return id;
+}
+
+TextureId TextureRegistry::Create(std::function<ImageData()> draw, const TextureSettings& settings) {
+    ++g_changes;
+    Registry& r = Get();
+    TextureId id = r.nextId++;
+    ImageData image = Checked(draw(), "Create");
+    r.entries[id] = Entry{std::move(image), settings, 0, true, std::move(draw)};
     return id;
 }
 
@@ -96,6 +115,7 @@ void TextureRegistry::Update(TextureId id, const ImageData& image) {
     }
     ++g_changes;
     it->second.image = Checked(image, "Update");
+    it->second.draw = nullptr;
     it->second.dirty = true;
 }
 
@@ -116,7 +136,13 @@ bool TextureRegistry::Exists(TextureId id) { return Get().entries.count(id) != 0
 const ImageData* TextureRegistry::Image(TextureId id) {
     auto& entries = Get().entries;
     auto it = entries.find(id);
-    return it == entries.end() ? nullptr : &it->second.image;
+    return it == entries.end() ? nullptr : &Pixels(it->second);
+}
+
+bool TextureRegistry::HoldsPixels(TextureId id) {
+    auto& entries = Get().entries;
+    auto it = entries.find(id);
+    return it != entries.end() && !it->second.image.pixels.empty();
 }
 
 ImageData* TextureRegistry::EditImage(TextureId id) {
@@ -125,6 +151,8 @@ ImageData* TextureRegistry::EditImage(TextureId id) {
     if (id == White || it == entries.end()) return nullptr;
     ++g_changes;
     it->second.dirty = true;
+    Pixels(it->second);
+    it->second.draw = nullptr;  // edited: no longer what the drawing makes
     return &it->second.image;
 }
 

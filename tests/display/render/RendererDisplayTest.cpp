@@ -127,6 +127,56 @@ TEST_F(RendererDisplayTest, UIListsDrawTexturedClippedQuadsOnTop) {
     EXPECT_NE(Pixel(frame, 30, 100), glm::ivec3(200, 30, 30));  // and nothing where no quad is
 }
 
+// A texture that can be drawn again keeps no pixels once uploaded, and a new GL context gets it
+// drawn again rather than blank.
+TEST_F(RendererDisplayTest, ADrawableTextureDropsItsPixelsOnceUploadedAndIsDrawnAgainForANewContext) {
+    struct Provider : UIDrawListProvider {
+        TextureId texture = 0;
+        void BuildUIDrawList(UIDrawList& out, int, int) override {
+            UIQuad q;
+            q.corners[0] = {10, 10};
+            q.corners[1] = {50, 10};
+            q.corners[2] = {50, 50};
+            q.corners[3] = {10, 50};
+            q.color = glm::vec4(1.0f);
+            q.texture = texture;
+            out.quads.push_back(q);
+        }
+    } provider;
+    int drawn = 0;
+    auto draw = [&drawn] {
+        ++drawn;
+        ImageData image{2, 2, 4, {}};
+        for (int i = 0; i < 4; ++i) image.pixels.insert(image.pixels.end(), {40, 160, 220, 255});
+        return image;
+    };
+    ImageData first = Render("drawable-texture", [&] {
+        provider.texture = TextureRegistry::Create(draw);
+        UIDrawListProviders::Add(&provider);
+    });
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(Pixel(first, 30, 30), glm::ivec3(40, 160, 220));
+    EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(TextureRegistry::HoldsPixels(provider.texture));
+
+    ImageData second = Render("drawable-texture-again", [] {});
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(Pixel(second, 30, 30), glm::ivec3(40, 160, 220));
+    EXPECT_EQ(drawn, 2);
+    EXPECT_FALSE(TextureRegistry::HoldsPixels(provider.texture));
+
+    // Asked for, the pixels come back; an edit keeps them for good.
+    const ImageData* image = TextureRegistry::Image(provider.texture);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels.size(), 16u);
+    EXPECT_EQ(image->pixels[1], 160);
+    EXPECT_EQ(drawn, 3);
+    TextureRegistry::EditImage(provider.texture)->pixels[0] = 255;
+    Render("drawable-texture-edited", [] {});
+    EXPECT_TRUE(TextureRegistry::HoldsPixels(provider.texture));
+    EXPECT_EQ(drawn, 3);
+}
+
 // 3D text is drawn in the world: big red letters in front of the camera colour the middle of the
 // frame, and the half of the line behind a nearer white box is hidden by it.
 TEST_F(RendererDisplayTest, WorldTextDrawsInTheSceneAndHidesBehindNearerThings) {
