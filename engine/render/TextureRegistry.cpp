@@ -98,10 +98,15 @@ TextureId TextureRegistry::Create(const ImageData& image, const TextureSettings&
 }
 
 TextureId TextureRegistry::Create(std::function<ImageData()> draw, const TextureSettings& settings) {
+    ImageData first = draw();
+    return Create(std::move(first), std::move(draw), settings);
+}
+
+TextureId TextureRegistry::Create(ImageData first, std::function<ImageData()> draw, const TextureSettings& settings) {
     ++g_changes;
     Registry& r = Get();
     TextureId id = r.nextId++;
-    ImageData image = Checked(draw(), "Create");
+    ImageData image = IsWellFormed(first) ? std::move(first) : Checked(first, "Create");
     r.entries[id] = Entry{std::move(image), settings, 0, true, std::move(draw)};
     return id;
 }

@@ -30,6 +30,8 @@ public:
     // `draw` makes the image (now, and again whenever the pixels are wanted after an upload
     // dropped them); it must make the same image every time.
     static TextureId Create(std::function<ImageData()> draw, const TextureSettings& settings = {});
+    // The same with the first drawing already made.
+    static TextureId Create(ImageData first, std::function<ImageData()> draw, const TextureSettings& settings = {});
     // Replaces the pixels (the size may change). Unknown ids and id 0 are logged and ignored.
     static void Update(TextureId id, const ImageData& image);
     static void Destroy(TextureId id);

@@ -11,23 +11,31 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string name, ImageData image, glm::vec4 border)
-    : _name(std::move(name)), _image(std::move(image)), _size(_image.width, _image.height), _border(border) {}
+Sprite::Sprite(std::string name, ImageData image, glm::vec4 border) : Sprite(std::move(name), std::move(image), border, {}) {}
 
-Sprite::Sprite(std::string name, glm::ivec2 size, glm::vec4 border, std::function<ImageData()> paint)
-    : _name(std::move(name)), _paint(std::move(paint)), _size(size), _border(border) {}
+Sprite::Sprite(std::string name, ImageData image, glm::vec4 border, std::function<ImageData()> draw)
+    : _name(std::move(name)),
+      _image(std::move(image)),
+      _size(_image.width, _image.height),
+      _border(border),
+      _draw(std::move(draw)) {}
 
-const ImageData& Sprite::image() const {
-    if (_paint) {
-        _image = _paint();
-        _paint = nullptr;
-    }
-    return _image;
-}
+Sprite::Sprite(std::string name, glm::ivec2 size, glm::vec4 border, std::function<ImageData()> draw)
+    : _name(std::move(name)), _size(size), _border(border), _draw(std::move(draw)) {}
 
 TextureId Sprite::texture() const {
-    if (_texture == 0 || !TextureRegistry::Exists(_texture)) _texture = TextureRegistry::Create(image());
+    if (_texture != 0 && TextureRegistry::Exists(_texture)) return _texture;
+    if (!_draw) return _texture = TextureRegistry::Create(_image);
+    // Not drawn yet, or drawn again after a registry reset; otherwise the first drawing moves over.
+    if (_image.pixels.empty()) return _texture = TextureRegistry::Create(_draw);
+    _texture = TextureRegistry::Create(std::move(_image), _draw);
+    _image = ImageData{};
     return _texture;
+}
+
+const ImageData& Sprite::image() const {
+    if (!_draw || !_image.pixels.empty()) return _image;
+    return *TextureRegistry::Image(texture());
 }
 
 namespace {
@@ -68,7 +76,13 @@ SpriteRef SpriteLibrary::Get(const std::string& name) {
         sprite = std::make_shared<Sprite>(name, glm::ivec2(kit->width, kit->height), kit->border,
                                           [name] { return DrawKitSprite(name)->image; });
     } else if (auto image = ReadPng(name)) {
-        sprite = std::make_shared<Sprite>(name, std::move(*image));
+        const glm::ivec2 size(image->width, image->height);
+        sprite = std::make_shared<Sprite>(name, std::move(*image), glm::vec4(0.0f), [name, size] {
+            // The file changed or went since: what it showed keeps its size, blank.
+            std::optional<ImageData> again = ReadPng(name);
+            if (again && again->width == size.x && again->height == size.y) return std::move(*again);
+            return ImageData{size.x, size.y, 4, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4, 0)};
+        });
     } else {
         sprite = Blank();
     }

@@ -1,8 +1,10 @@
 #pragma once
-// A picture for UI images: the image (kept on the CPU so the texture can be made again after a
-// renderer reset), the part of it used, and a nine-slice border for panels and buttons. A sprite
-// the UI kit paints knows its size and border at once and is painted when it is first drawn, so
-// a screen nothing draws (headless runs) paints none.
+// A picture for UI images: the image, the part of it used, and a nine-slice border for panels
+// and buttons. A sprite the UI kit paints knows its size and border at once and is painted when
+// its texture is first made, so a screen nothing draws (headless runs) paints none. A sprite that
+// can be drawn again (the UI kit's, those read from files) keeps no pixels of its own once its
+// texture is made; others keep their image so the texture can be made again after a renderer
+// reset.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +18,10 @@ namespace engine {
 class Sprite {
 public:
     Sprite(std::string name, ImageData image, glm::vec4 border = glm::vec4(0.0f));
-    // Painted by `paint` (an image of `size`) when its image is first asked for.
-    Sprite(std::string name, glm::ivec2 size, glm::vec4 border, std::function<ImageData()> paint);
+    // `image` is the first drawing; `draw` makes the same image again when it is wanted.
+    Sprite(std::string name, ImageData image, glm::vec4 border, std::function<ImageData()> draw);
+    // Drawn by `draw` (an image of `size`) when its texture or image is first asked for.
+    Sprite(std::string name, glm::ivec2 size, glm::vec4 border, std::function<ImageData()> draw);
 
     const std::string& name() const { return _name; }
     glm::vec2 size() const { return {static_cast<float>(_size.x), static_cast<float>(_size.y)}; }
@@ -30,10 +34,10 @@ public:
 
 private:
     std::string _name;
-    mutable ImageData _image;
-    mutable std::function<ImageData()> _paint;  // until it is painted
+    mutable ImageData _image;  // given to the texture when there is a way to draw it again
     glm::ivec2 _size{0};
     glm::vec4 _border;
+    std::function<ImageData()> _draw;
     mutable TextureId _texture = 0;
 };
 
