@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/GL.h"
+#include "engine/platform/RasteriserThreads.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // A window with vsync has its frames held to the display's rate (by the swap, or where the
+    // swap does not wait, by the app's frame limiter).
+    ChooseRasteriserThreads(settings.vsync, settings.width, settings.height);
     std::unique_ptr<Window> window(new Window());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (GLDialect dialect : {GLDialect::Desktop330, GLDialect::ES300}) {

@@ -16,7 +16,7 @@ namespace engine {
 struct WindowSettings {
     std::string title = "Skarvelo";
     int width = 1280, height = 720;
-    bool vsync = true;
+    bool vsync = true;  // frames held to the display's rate (false only for measurements)
     // SDL falls back to an invisible offscreen surface when there is no display; fine for
     // counted runs that only save a screenshot, useless for a player.
     bool allowOffscreen = false;
