@@ -1,9 +1,6 @@
 #include "engine/store/DataFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-#include <cstdlib>
-#include <filesystem>
+#include "engine/store/XdgFolder.h"
 
 namespace engine {
 
@@ -18,19 +15,7 @@ std::string& Override() {
 
 std::string DataFolder::Path() {
     if (!Override().empty()) return Override();
-    std::filesystem::path base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !home[0]) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : "/tmp";
-        }
-        base = std::filesystem::path(home) / ".local" / "share";
-    }
-    return (base / "skarvelo").string();
+    return (XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "skarvelo").string();
 }
 
 void DataFolder::Use(std::string folder) {
