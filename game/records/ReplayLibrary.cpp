@@ -198,31 +198,32 @@ void ReportUnreadableRide(int level, const std::optional<Replay>& run, const std
                       " is unreadable: " + (run ? "made for another level" : error));
 }
 
+// The level's bundled ride read with `decode` (the whole ride or its header), or nullptr when it
+// is missing or unreadable.
+std::shared_ptr<const Replay> ReadBundled(int level,
+                                          std::optional<Replay> (*decode)(const std::vector<uint8_t>&, std::string&)) {
+    auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level));
+    if (!bytes) return nullptr;
+    std::string error;
+    std::optional<Replay> run = decode(*bytes, error);
+    if (!run || run->level != level) {
+        ReportUnreadableRide(level, run, error);
+        return nullptr;
+    }
+    return std::make_shared<const Replay>(std::move(*run));
+}
+
 std::shared_ptr<const Replay> SharedBundledRun(int level) {
     State& state = Shared();
     if (auto found = state.bundled.find(level); found != state.bundled.end()) return found->second;
-    std::shared_ptr<const Replay> kept;
-    if (auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level))) {
-        std::string error;
-        std::optional<Replay> run = ReplayFile::Decode(*bytes, error);
-        if (!run || run->level != level) ReportUnreadableRide(level, run, error);
-        else kept = std::make_shared<const Replay>(std::move(*run));
-    }
-    return state.bundled[level] = kept;
+    return state.bundled[level] = ReadBundled(level, &ReplayFile::Decode);
 }
 
 std::shared_ptr<const Replay> SharedBundledHeader(int level) {
     State& state = Shared();
     if (auto whole = state.bundled.find(level); whole != state.bundled.end()) return whole->second;
     if (auto found = state.bundledHeaders.find(level); found != state.bundledHeaders.end()) return found->second;
-    std::shared_ptr<const Replay> kept;
-    if (auto bytes = engine::ResourceStore::LoadBytes("ghosts/" + LevelFileName(level))) {
-        std::string error;
-        std::optional<Replay> header = ReplayFile::DecodeHeader(*bytes, error);
-        if (!header || header->level != level) ReportUnreadableRide(level, header, error);
-        else kept = std::make_shared<const Replay>(std::move(*header));
-    }
-    return state.bundledHeaders[level] = kept;
+    return state.bundledHeaders[level] = ReadBundled(level, &ReplayFile::DecodeHeader);
 }
 
 std::optional<Replay> Copy(const std::shared_ptr<const Replay>& run) {
