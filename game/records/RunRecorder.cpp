@@ -136,28 +136,45 @@ void RunRecorder::Record(const Motorcycle_Controller& bike) {
     const std::vector<engine::Ref<engine::Rigidbody>>& bodies = _bodies;
     if (_run.bodyCount == 0) {
         _run.bodyCount = static_cast<int>(bodies.size());
-        // Room for the whole countdown at once, rather than growing step by step.
+        // Room for the whole countdown's inputs at once (a few bytes a step), rather than growing
+        // step by step; the poses grow in blocks.
         const TimerController* timer = TimerController::Agent.Get();
         const float seconds = timer ? std::clamp(timer->MTimer(), 0.0f, 600.0f) : 0.0f;
-        const size_t steps = static_cast<size_t>(seconds / engine::Time::fixedDeltaTime) + 1;
-        _run.steps.reserve(steps);
-        _run.poses.reserve(steps * bodies.size());
+        _run.steps.reserve(static_cast<size_t>(seconds / engine::Time::fixedDeltaTime) + 1);
     }
     if (static_cast<int>(bodies.size()) != _run.bodyCount) return;
     ReplayStep step;
     step.input = bike.StepInput();
     step.unstick = PlayerStuck::wrapsDone != _wrapsSeen;
     _wrapsSeen = PlayerStuck::wrapsDone;
+    const size_t blockSize = kBlockSteps * bodies.size();
+    if (_poseBlocks.empty() || _poseBlocks.back().size() + bodies.size() > blockSize) {
+        _poseBlocks.emplace_back();
+        _poseBlocks.back().reserve(blockSize);
+    }
     _run.steps.push_back(step);
+    std::vector<BodyPose>& block = _poseBlocks.back();
     for (auto& body : bodies) {
         BodyPose pose;
         if (body) pose = {body->position(), body->rotation()};
-        _run.poses.push_back(pose);
+        block.push_back(pose);
     }
+}
+
+void RunRecorder::JoinPoses() {
+    size_t total = 0;
+    for (const auto& block : _poseBlocks) total += block.size();
+    _run.poses.reserve(_run.poses.size() + total);
+    for (auto& block : _poseBlocks) {
+        _run.poses.insert(_run.poses.end(), block.begin(), block.end());
+        std::vector<BodyPose>().swap(block);
+    }
+    _poseBlocks.clear();
 }
 
 void RunRecorder::Complete(ReplayOutcome outcome) {
     _complete = true;
+    JoinPoses();
     _run.outcome = outcome;
     _run.cheated = _run.cheated || CheatUsed();
     _run.date = static_cast<int64_t>(std::time(nullptr));

@@ -29,6 +29,7 @@ public:
     // Steps kept after the run ends.
     static constexpr uint32_t kTailSteps = 100;
 
+    // The run so far; its poses are filled in once the recording is complete.
     const Replay& Run() const { return _run; }
     bool Ended() const { return _ended.has_value(); }
     bool Finished() const { return _ended == ReplayOutcome::Finished; }
@@ -54,9 +55,14 @@ private:
     void NoteEvents();
     void Record(const Motorcycle_Controller& bike);
     void Complete(ReplayOutcome outcome);
+    void JoinPoses();
     int CheckpointIndex(const Checkpoint& checkpoint) const;
 
     Replay _run;
+    // The poses as they are recorded, in blocks of kBlockSteps steps: the recording grows without
+    // reserving the whole countdown or copying what it holds. Joined into the run when complete.
+    static constexpr size_t kBlockSteps = 120;
+    std::vector<std::vector<BodyPose>> _poseBlocks;
     std::optional<ReplayOutcome> _ended;
     uint32_t _stepsAfterEnd = 0;
     int _wrapsSeen = 0;
