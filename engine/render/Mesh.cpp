@@ -37,6 +37,29 @@ const Bounds& Mesh::bounds() const {
     return _bounds;
 }
 
+void Mesh::KeepOnlyOnGpu(std::function<void(Mesh&)> remake) { _remake = std::move(remake); }
+
+void Mesh::UploadDone() const {
+    if (!_remake || _dropped) return;
+    bounds();  // kept for culling
+    Mesh& self = const_cast<Mesh&>(*this);
+    _vertexCount = vertices.size();
+    _indexCount = indices.size();
+    std::vector<MeshVertex>().swap(self.vertices);
+    std::vector<uint32_t>().swap(self.indices);
+    _dropped = true;
+}
+
+void Mesh::Restore() const {
+    if (!_dropped) return;
+    Mesh made;
+    _remake(made);
+    Mesh& self = const_cast<Mesh&>(*this);
+    self.vertices = std::move(made.vertices);
+    self.indices = std::move(made.indices);
+    _dropped = false;
+}
+
 void Mesh::Append(const Mesh& part, const glm::mat4& transform, glm::vec4 tint) {
     const uint32_t base = static_cast<uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));

@@ -1,8 +1,11 @@
 #pragma once
 // Triangle geometry kept on the CPU and uploaded to the GPU once, on first draw, and again only
-// after MarkChanged(). Vertex colour multiplies the material; its alpha is the weight of the
+// after MarkChanged(). A mesh that nothing on the CPU reads once it is drawn may keep its geometry
+// in GL alone (KeepOnlyOnGpu): the CPU copy goes after the upload and is made again from its
+// source for a new GL context or a caller of Restore(). Vertex colour multiplies the material; its alpha is the weight of the
 // material's top texture (terrain: 0 in the soil body, 1 on the grass edge), not transparency.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +37,7 @@ class Mesh {
 public:
     Mesh() = default;
     Mesh(const Mesh& other) : vertices(other.vertices), indices(other.indices) {}
+    Mesh(Mesh&& other) noexcept : vertices(std::move(other.vertices)), indices(std::move(other.indices)) {}
     Mesh& operator=(const Mesh& other);
     ~Mesh();
 
@@ -44,7 +48,19 @@ public:
     void MarkChanged() { ++_version; _boundsValid = false; }
     uint64_t version() const { return _version; }
     const Bounds& bounds() const;
-    size_t triangleCount() const { return indices.size() / 3; }
+    size_t vertexCount() const { return _dropped ? _vertexCount : vertices.size(); }
+    size_t indexCount() const { return _dropped ? _indexCount : indices.size(); }
+    size_t triangleCount() const { return indexCount() / 3; }
+
+    // Lets the CPU copy go once it is uploaded; `remake` fills an empty mesh with the same
+    // vertices and indices again. For geometry that is not edited after this call (copies of the
+    // mesh keep their own CPU copy and do not inherit this).
+    void KeepOnlyOnGpu(std::function<void(Mesh&)> remake);
+    // Called by the renderer once the geometry is in GL: drops the CPU copy if the mesh asked to.
+    void UploadDone() const;
+    // Makes the CPU copy again if it was let go (before reading vertices or indices).
+    void Restore() const;
+    bool cpuCopyDropped() const { return _dropped; }
 
     // Appends `part` moved by `transform`, with its vertex colours multiplied by `tint`.
     void Append(const Mesh& part, const glm::mat4& transform = glm::mat4(1.0f), glm::vec4 tint = glm::vec4(1.0f));
@@ -58,6 +74,11 @@ private:
     mutable Bounds _bounds;
     mutable bool _boundsValid = false;
     mutable GpuMesh _gpu;
+    // Set only through KeepOnlyOnGpu, a non-const call, so the object that drops its copy is
+    // never one made const.
+    std::function<void(Mesh&)> _remake;
+    mutable bool _dropped = false;
+    mutable size_t _vertexCount = 0, _indexCount = 0;
 };
 
 }  // namespace engine

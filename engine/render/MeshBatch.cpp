@@ -6,7 +6,7 @@ namespace engine {
 
 bool MeshBatch::Accepts(const Mesh& mesh, const Material& material) {
     return material.shading == Shading::Lit && material.color().a >= 1.0f && material.texture == TextureRegistry::White &&
-           material.topTexture == TextureRegistry::White && mesh.vertices.size() <= kMaxVerticesPerMesh;
+           material.topTexture == TextureRegistry::White && mesh.vertexCount() <= kMaxVerticesPerMesh;
 }
 
 void MeshBatch::Clear() {
@@ -16,6 +16,7 @@ void MeshBatch::Clear() {
 }
 
 void MeshBatch::Add(const Mesh& mesh, const glm::mat4& model, const Material& material) {
+    mesh.Restore();  // read here every frame: a mesh that was drawn on its own and let its copy go
     const uint32_t base = static_cast<uint32_t>(_mesh.vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const glm::vec3 tint = glm::clamp(glm::vec3(material.color()), 0.0f, 1.0f);

@@ -57,6 +57,7 @@ void MeshPass::EnsureUploaded(const Mesh& mesh) {
     GpuMesh& gpu = mesh.gpu();
     if (gpu.vao != 0 && gpu.contextGeneration == GpuContext::generation() && gpu.uploadedVersion == mesh.version())
         return;
+    mesh.Restore();  // a new context needs the geometry again
     if (gpu.vao == 0 || gpu.contextGeneration != GpuContext::generation()) {
         gpu = GpuMesh{};
         gpu.contextGeneration = GpuContext::generation();
@@ -83,6 +84,7 @@ void MeshPass::EnsureUploaded(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
     gpu.uploadedVersion = mesh.version();
+    mesh.UploadDone();
 }
 
 void MeshPass::DrawBatch(RenderStats& stats) {
@@ -96,7 +98,7 @@ void MeshPass::DrawBatch(RenderStats& stats) {
     _plain.Set("uSpecularFromVertex", 1.0f);
     EnsureUploaded(mesh);
     glBindVertexArray(mesh.gpu().vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.meshesDrawn += _batch.parts();
     stats.triangles += static_cast<long>(mesh.triangleCount());
@@ -107,7 +109,7 @@ void MeshPass::Draw(const FrameView& frame, RenderStats& stats) {
     _translucent.clear();
     _batch.Clear();
     for (MeshRenderer* r : MeshRenderer::enabledRenderers()) {
-        if (!r->isActiveAndEnabled() || !r->mesh() || r->mesh()->indices.empty() || !r->sharedMaterial()) continue;
+        if (!r->isActiveAndEnabled() || !r->mesh() || r->mesh()->indexCount() == 0 || !r->sharedMaterial()) continue;
         if (r->sharedMaterial()->shading == Shading::Sky) continue;
         glm::mat4 model = RenderPoses::DrawMatrix(r->transform());
         const Bounds& b = r->mesh()->bounds();
@@ -218,7 +220,7 @@ void MeshPass::DrawItems(const std::vector<Item>& items, const FrameView& frame,
         ApplyCurtains(program, item.renderer, frame);
         EnsureUploaded(mesh);
         glBindVertexArray(mesh.gpu().vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
         ++stats.meshesDrawn;
         stats.triangles += static_cast<long>(mesh.triangleCount());

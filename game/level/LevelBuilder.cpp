@@ -49,9 +49,12 @@ std::string RootName(int index) {
 
 SceneObject& Group(Transform& root, const char* name) { return SceneObject::Create(name, &root); }
 
-void AddPart(Transform& parent, const char* name, engine::Mesh mesh, std::shared_ptr<engine::Material> material) {
-    auto& part = SceneObject::Create(name, &parent);
-    part.AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)), std::move(material));
+// A ground part keeps its geometry in GL only: the strip is built again should it be needed.
+void AddPart(Transform& parent, const char* name, engine::Mesh mesh, std::shared_ptr<engine::Material> material,
+             std::shared_ptr<const engine::TerrainStripSettings> source, engine::Mesh engine::TerrainMeshes::* which) {
+    auto part = std::make_shared<engine::Mesh>(std::move(mesh));
+    part->KeepOnlyOnGpu([source, which](engine::Mesh& out) { out = engine::TerrainStrip::BuildParts(*source).*which; });
+    SceneObject::Create(name, &parent).AddComponent<engine::MeshRenderer>(std::move(part), std::move(material));
 }
 
 void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook& look, bool scenery) {
@@ -72,9 +75,11 @@ void BuildGround(Transform& root, const LevelDefinition& level, const ThemeLook&
         for (const auto& p : strip.points) top = std::min(top, p.y);
         mesh.depthBelow = std::max(2.0f, top - strip.bottom);
         engine::TerrainMeshes parts = engine::TerrainStrip::BuildParts(mesh);
-        AddPart(ground.transform(), "Body", std::move(parts.body), look.ground);
-        AddPart(ground.transform(), "Edge", std::move(parts.edge), look.groundEdge);
-        AddPart(ground.transform(), "Surface", std::move(parts.surface), look.groundTop);
+        auto source = std::make_shared<const engine::TerrainStripSettings>(std::move(mesh));
+        AddPart(ground.transform(), "Body", std::move(parts.body), look.ground, source, &engine::TerrainMeshes::body);
+        AddPart(ground.transform(), "Edge", std::move(parts.edge), look.groundEdge, source, &engine::TerrainMeshes::edge);
+        AddPart(ground.transform(), "Surface", std::move(parts.surface), look.groundTop, source,
+                &engine::TerrainMeshes::surface);
     }
 }
 
@@ -93,8 +98,15 @@ void BuildBackdrop(Transform& root, const LevelDefinition& level, const ThemeLoo
     auto* layers = LevelAssetCache::Backdrop(key);
     if (!layers) {
         std::vector<LevelAssetCache::BackdropLayer> made;
-        for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings))
-            made.push_back({std::make_shared<const engine::Mesh>(std::move(layer.mesh)), std::move(layer.hiddenBehind)});
+        auto source = std::make_shared<const engine::BackdropSettings>(settings);
+        for (engine::BackdropLayer& layer : engine::Backdrop::Build(settings)) {
+            // Drawn from GL alone once uploaded; the scenery is built again should it be needed.
+            auto mesh = std::make_shared<engine::Mesh>(std::move(layer.mesh));
+            mesh->KeepOnlyOnGpu([source, index = made.size()](engine::Mesh& out) {
+                out = std::move(engine::Backdrop::Build(*source).at(index).mesh);
+            });
+            made.push_back({std::move(mesh), std::move(layer.hiddenBehind)});
+        }
         layers = &LevelAssetCache::StoreBackdrop(key, std::move(made));
     }
     // Each layer leaves out what the layers in front of it hide.

@@ -139,9 +139,13 @@ glm::mat4 Pose(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(engine::Transform::EulerToQuat(eulerDegrees));
 }
 
-void AppendProp(engine::Mesh& out, const PropDefinition& prop, const ThemeLook& look) {
+struct PropColours {
+    glm::vec4 trunk, leaves, rock;
+};
+
+void AppendProp(engine::Mesh& out, const PropDefinition& prop, const PropColours& colours) {
     glm::mat4 base = glm::translate(glm::mat4(1.0f), prop.position) * glm::scale(glm::mat4(1.0f), glm::vec3(prop.scale));
-    glm::vec4 trunk = look.trunk->color(), leaves = look.leaves->color(), rock = look.rock->color();
+    const glm::vec4 trunk = colours.trunk, leaves = colours.leaves, rock = colours.rock;
     auto add = [&](const std::shared_ptr<const engine::Mesh>& mesh, glm::vec4 colour, glm::mat4 local) {
         out.Append(*mesh, base * local, colour);
     };
@@ -173,14 +177,22 @@ void LevelLooks::BuildProps(engine::Transform& parent, const std::vector<PropDef
     if (props.empty()) return;
     // One mesh per stretch of track, so the renderer still skips the stretches out of view.
     constexpr float kStretch = 40.0f;
-    std::map<int, engine::Mesh> stretches;
-    for (const auto& prop : props)
-        AppendProp(stretches[static_cast<int>(std::floor(prop.position.x / kStretch))], prop, look);
+    const PropColours colours{look.trunk->color(), look.leaves->color(), look.rock->color()};
+    std::map<int, std::vector<PropDefinition>> stretches;
+    for (const auto& prop : props) stretches[static_cast<int>(std::floor(prop.position.x / kStretch))].push_back(prop);
     auto painted = Material::Lit("Props", glm::vec4(1.0f));
     auto& group = engine::SceneObject::Create("Props", &parent);
-    for (auto& [stretch, mesh] : stretches)
+    for (auto& [stretch, inStretch] : stretches) {
+        auto make = [colours, inStretch = std::move(inStretch)](engine::Mesh& out) {
+            for (const auto& prop : inStretch) AppendProp(out, prop, colours);
+        };
+        auto mesh = std::make_shared<engine::Mesh>();
+        make(*mesh);
+        // Drawn from GL alone once uploaded (a stretch too big to go into the renderer's batch).
+        mesh->KeepOnlyOnGpu(std::move(make));
         engine::SceneObject::Create("Stretch " + std::to_string(stretch), &group.transform())
-            .AddComponent<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(std::move(mesh)), painted);
+            .AddComponent<engine::MeshRenderer>(std::move(mesh), painted);
+    }
 }
 
 }  // namespace game
