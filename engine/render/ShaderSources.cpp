@@ -153,15 +153,15 @@ in vec4 vColor;
 in float vMode;
 out vec4 fragColor;
 uniform sampler2D uTexture;
+uniform bool uPlainModes;  // the run holds textured, glyph and flat quads only (most of the UI)
 void main() {
     vec4 t = texture(uTexture, vUv);
-#ifdef PLAIN_MODES
-    // Textured, glyph coverage or flat colour only: a select, not a chain of branches, which a
-    // software rasteriser would run in full for every pixel.
-    vec4 c = vColor * (vMode < 0.5 ? t : vMode < 1.5 ? vec4(1.0, 1.0, 1.0, t.r) : vec4(1.0));
-#else
     vec4 c;
-    if (vMode < 0.5) {
+    if (uPlainModes) {
+        // A select, not a chain of branches, which a software rasteriser would run in full for
+        // every pixel; the uniform branch costs nothing there.
+        c = vColor * (vMode < 0.5 ? t : vMode < 1.5 ? vec4(1.0, 1.0, 1.0, t.r) : vec4(1.0));
+    } else if (vMode < 0.5) {
         c = t * vColor;
     } else if (vMode < 1.5) {
         c = vec4(vColor.rgb, vColor.a * t.r);
@@ -179,7 +179,6 @@ void main() {
     } else {
         c = vec4(vec3(dot(vColor.rgb, vec3(0.299, 0.587, 0.114))), vColor.a);
     }
-#endif
     if (c.a <= 0.002) discard;
     fragColor = c;
 }

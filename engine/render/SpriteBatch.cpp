@@ -14,13 +14,12 @@ bool IsPlainMode(float mode) {
 }  // namespace
 
 bool SpriteBatch::Initialize(GLDialect dialect) {
+    // One program for every mode (each program costs the driver about a megabyte): a uniform
+    // tells it whether a run holds only the plain modes.
     if (!_program.Build("sprite", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment)) return false;
-    if (!_plain.Build("sprite plain", dialect, shaders::kSpriteVertex, shaders::kSpriteFragment, "#define PLAIN_MODES\n"))
-        return false;
-    for (ShaderProgram* p : {&_program, &_plain}) {
-        p->Use();
-        p->Set("uTexture", 0);
-    }
+    _program.Use();
+    _program.Set("uTexture", 0);
+    _plainModes = -1;
 
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -52,7 +51,6 @@ bool SpriteBatch::Initialize(GLDialect dialect) {
 
 void SpriteBatch::Release() {
     _program.Release();
-    _plain.Release();
     if (_vao) glDeleteVertexArrays(1, &_vao);
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
@@ -61,10 +59,8 @@ void SpriteBatch::Release() {
 
 void SpriteBatch::Begin(const glm::mat4& matrix) {
     Flush();
-    for (ShaderProgram* p : {&_program, &_plain}) {
-        p->Use();
-        p->Set("uMatrix", matrix);
-    }
+    _program.Use();
+    _program.Set("uMatrix", matrix);
 }
 
 void SpriteBatch::Add(const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
@@ -87,7 +83,11 @@ void SpriteBatch::Add(const glm::vec3 corners[4], const glm::vec2 uvs[4], glm::v
 
 void SpriteBatch::Flush() {
     if (_vertices.empty()) return;
-    (_needsFullShader ? _program : _plain).Use();
+    _program.Use();
+    if (const int plain = _needsFullShader ? 0 : 1; plain != _plainModes) {
+        _program.Set("uPlainModes", plain);
+        _plainModes = plain;
+    }
     _needsFullShader = false;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureRegistry::GLHandle(_texture));

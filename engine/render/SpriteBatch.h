@@ -40,7 +40,7 @@ public:
 private:
     static constexpr size_t kMaxQuads = 16384;  // 16-bit indices
     ShaderProgram _program;
-    ShaderProgram _plain;  // for runs of textured, glyph and flat quads only (most of the UI)
+    int _plainModes = -1;  // what the program's uPlainModes holds (-1: not set yet)
     bool _needsFullShader = false;
     unsigned _vao = 0, _vbo = 0, _ibo = 0;
     std::vector<SpriteVertex> _vertices;
