@@ -64,7 +64,7 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, uint32_t glyph, int pixelSize
     out.page = page;
     out.size = size;
     out.bearing = {slot->bitmap_left, slot->bitmap_top};
-    const glm::vec2 pageSize(kPageWidth, kPageHeight);
+    const glm::vec2 pageSize(kPageWidth, _pages[static_cast<size_t>(page)].height);
     out.uvMin = glm::vec2(at) / pageSize;
     out.uvMax = glm::vec2(at + size) / pageSize;
     return out;
@@ -72,14 +72,14 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, uint32_t glyph, int pixelSize
 
 bool GlyphAtlas::Place(glm::ivec2 size, int& page, glm::ivec2& at) {
     const glm::ivec2 padded = size + kPadding;
-    if (padded.x > kPageWidth || padded.y > kPageHeight) return false;
+    if (padded.x > kPageWidth || padded.y > kTallPageHeight) return false;
     auto fits = [&](Page& p) {
         if (p.cursorX + padded.x > kPageWidth) {   // next shelf
             p.shelfY += p.shelfHeight;
             p.shelfHeight = 0;
             p.cursorX = 0;
         }
-        if (p.shelfY + padded.y > kPageHeight) return false;
+        if (p.shelfY + padded.y > p.height) return false;
         at = {p.cursorX, p.shelfY};
         p.cursorX += padded.x;
         p.shelfHeight = std::max(p.shelfHeight, padded.y);
@@ -90,8 +90,9 @@ bool GlyphAtlas::Place(glm::ivec2 size, int& page, glm::ivec2& at) {
         return true;
     }
     Page fresh;
+    fresh.height = padded.y > kPageHeight ? kTallPageHeight : kPageHeight;
     fresh.texture = TextureRegistry::Create(
-        ImageData{kPageWidth, kPageHeight, 1, std::vector<uint8_t>(static_cast<size_t>(kPageWidth) * kPageHeight, 0)});
+        ImageData{kPageWidth, fresh.height, 1, std::vector<uint8_t>(static_cast<size_t>(kPageWidth) * fresh.height, 0)});
     _pages.push_back(fresh);
     page = static_cast<int>(_pages.size()) - 1;
     return fits(_pages.back());

@@ -25,7 +25,9 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageWidth = 1024, kPageHeight = 512;
+    // A page is 1024x256 (a level's text fills less than half of one); a glyph too tall for that
+    // starts a page twice as high.
+    static constexpr int kPageWidth = 1024, kPageHeight = 256, kTallPageHeight = 512;
     static GlyphAtlas& Shared();
 
     const AtlasGlyph& Get(const Font& font, uint32_t glyph, int pixelSize, bool bold);
@@ -43,6 +45,7 @@ public:
 private:
     struct Page {
         TextureId texture = 0;
+        int height = kPageHeight;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
     };
     bool Place(glm::ivec2 size, int& page, glm::ivec2& at);

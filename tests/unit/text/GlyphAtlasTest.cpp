@@ -26,21 +26,24 @@ protected:
 TEST_F(GlyphAtlasTest, CoordinatesNameTheGlyphsPixelsAndTheLargestSizeFits) {
     GlyphAtlas& atlas = GlyphAtlas::Shared();
     const Font& f = *font->font;
-    const glm::vec2 page(GlyphAtlas::kPageWidth, GlyphAtlas::kPageHeight);
     for (auto [codepoint, size, bold] : {std::tuple{U'H', 12, false}, {U'g', 40, true}, {U'\u00C5', 256, true}}) {
         const AtlasGlyph& g = atlas.Get(f, f.GlyphIndex(codepoint), size, bold);
-        ASSERT_EQ(g.page, 0) << size;
+        ASSERT_GE(g.page, 0) << size;
         EXPECT_GT(g.size.y, size / 2);
+        const ImageData* image = TextureRegistry::Image(atlas.PageTexture(g.page));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, GlyphAtlas::kPageWidth);
+        // A page has the usual height unless its first glyph is taller than that.
+        const bool tall = g.size.y + 1 > GlyphAtlas::kPageHeight;  // one texel of padding
+        EXPECT_EQ(image->height, tall ? GlyphAtlas::kTallPageHeight : GlyphAtlas::kPageHeight) << size;
+        const glm::vec2 page(image->width, image->height);
         const glm::vec2 pixels = (g.uvMax - g.uvMin) * page;
         EXPECT_FLOAT_EQ(pixels.x, static_cast<float>(g.size.x));
         EXPECT_FLOAT_EQ(pixels.y, static_cast<float>(g.size.y));
         EXPECT_GE(g.uvMin.y, 0.0f);
         EXPECT_LE(g.uvMax.y, 1.0f);
     }
-    const ImageData* image = TextureRegistry::Image(atlas.PageTexture(0));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, GlyphAtlas::kPageWidth);
-    EXPECT_EQ(image->height, GlyphAtlas::kPageHeight);
+    EXPECT_EQ(atlas.Get(f, f.GlyphIndex(U'H'), 12, false).page, 0);
 }
 
 TEST_F(GlyphAtlasTest, AFullPageIsFollowedByAnother) {
