@@ -25,12 +25,13 @@ private:
 };
 
 // Pools for contact manifolds and collision algorithms sized for a level's few moving bodies (a
-// ride keeps about ten manifolds, a crash a few dozen); past them Bullet allocates one by one.
+// ride keeps about ten manifolds, a crash a few dozen); past them Bullet allocates one by one,
+// with the same results.
 // Bullet's default of 4096 each costs a level load megabytes set up and never used.
 inline btDefaultCollisionConstructionInfo WorldPools() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 256;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
     return info;
 }
 
