@@ -133,7 +133,7 @@ void GhostRider::OnStart() {
 void GhostRider::OnLateFrame() {
     if (!_run || (!_ghost && !_placedWhenAsked)) return;
     RunRecorder* recorder = RunRecorder::Agent.Get();
-    float steps = recorder ? static_cast<float>(recorder->Run().startSteps + recorder->Run().stepCount()) : 0.0f;
+    float steps = recorder ? static_cast<float>(recorder->Run().startSteps + recorder->RecordedSteps()) : 0.0f;
     float step = std::max(0.0f, steps - 1.0f + engine::Time::interpolationAlpha());
     // Nothing draws the ghost in a headless run: only where it is counts there (the facts report it).
     if (_placedWhenAsked) {

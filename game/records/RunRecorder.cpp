@@ -60,14 +60,14 @@ void RunRecorder::OnDestroy() {
 // Leaving the level before the tail is recorded still keeps the run (and a finish in the last
 // step still counts).
 void RunRecorder::CompleteNow() {
-    if (_complete || _run.steps.empty()) return;
+    if (_complete || _recordedSteps == 0) return;
     NoteEvents();
     Complete(_ended.value_or(ReplayOutcome::Unfinished));
 }
 
 uint32_t RunRecorder::LevelSteps() const {
     if (_run.timeSteps) return _run.timeSteps;
-    return _run.startSteps + static_cast<uint32_t>(_run.steps.size());
+    return _run.startSteps + _recordedSteps;
 }
 
 int RunRecorder::CheckpointIndex(const Checkpoint& checkpoint) const {
@@ -114,7 +114,7 @@ void RunRecorder::OnPhysicsStep() {
     if (_complete) return;
     Motorcycle_Controller* bike = Motorcycle_Controller::Riding();
     if (!bike) return;
-    if (!_run.steps.empty()) NoteEvents();
+    if (_recordedSteps > 0) NoteEvents();
     if (_ended && ++_stepsAfterEnd > kTailSteps) {
         Complete(*_ended);
         return;
@@ -134,47 +134,41 @@ void RunRecorder::Record(const Motorcycle_Controller& bike) {
         _bodiesStamp = components;
     }
     const std::vector<engine::Ref<engine::Rigidbody>>& bodies = _bodies;
-    if (_run.bodyCount == 0) {
-        _run.bodyCount = static_cast<int>(bodies.size());
-        // Room for the whole countdown's inputs at once (a few bytes a step), rather than growing
-        // step by step; the poses grow in blocks.
-        const TimerController* timer = TimerController::Agent.Get();
-        const float seconds = timer ? std::clamp(timer->MTimer(), 0.0f, 600.0f) : 0.0f;
-        _run.steps.reserve(static_cast<size_t>(seconds / engine::Time::fixedDeltaTime) + 1);
-    }
+    if (_run.bodyCount == 0) _run.bodyCount = static_cast<int>(bodies.size());
     if (static_cast<int>(bodies.size()) != _run.bodyCount) return;
     ReplayStep step;
     step.input = bike.StepInput();
     step.unstick = PlayerStuck::wrapsDone != _wrapsSeen;
     _wrapsSeen = PlayerStuck::wrapsDone;
-    const size_t blockSize = kBlockSteps * bodies.size();
-    if (_poseBlocks.empty() || _poseBlocks.back().size() + bodies.size() > blockSize) {
-        _poseBlocks.emplace_back();
-        _poseBlocks.back().reserve(blockSize);
+    if (_blocks.empty() || _blocks.back().steps.size() >= kBlockSteps) {
+        Block& fresh = _blocks.emplace_back();
+        fresh.steps.reserve(kBlockSteps);
+        fresh.poses.reserve(kBlockSteps * bodies.size());
     }
-    _run.steps.push_back(step);
-    std::vector<BodyPose>& block = _poseBlocks.back();
+    Block& block = _blocks.back();
+    block.steps.push_back(step);
     for (auto& body : bodies) {
         BodyPose pose;
         if (body) pose = {body->position(), body->rotation()};
-        block.push_back(pose);
+        block.poses.push_back(pose);
     }
+    ++_recordedSteps;
 }
 
-void RunRecorder::JoinPoses() {
-    size_t total = 0;
-    for (const auto& block : _poseBlocks) total += block.size();
-    _run.poses.reserve(_run.poses.size() + total);
-    for (auto& block : _poseBlocks) {
-        _run.poses.insert(_run.poses.end(), block.begin(), block.end());
-        std::vector<BodyPose>().swap(block);
+void RunRecorder::JoinBlocks() {
+    _run.steps.reserve(_run.steps.size() + _recordedSteps);
+    _run.poses.reserve(_run.poses.size() + static_cast<size_t>(_recordedSteps) * _run.bodyCount);
+    for (Block& block : _blocks) {
+        _run.steps.insert(_run.steps.end(), block.steps.begin(), block.steps.end());
+        _run.poses.insert(_run.poses.end(), block.poses.begin(), block.poses.end());
+        block = Block{};
     }
-    _poseBlocks.clear();
+    _blocks.clear();
 }
 
 void RunRecorder::Complete(ReplayOutcome outcome) {
     _complete = true;
-    JoinPoses();
+    JoinBlocks();
     _run.outcome = outcome;
     _run.cheated = _run.cheated || CheatUsed();
     _run.date = static_cast<int64_t>(std::time(nullptr));

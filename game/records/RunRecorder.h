@@ -29,8 +29,10 @@ public:
     // Steps kept after the run ends.
     static constexpr uint32_t kTailSteps = 100;
 
-    // The run so far; its poses are filled in once the recording is complete.
+    // The run so far; its steps and poses are filled in once the recording is complete.
     const Replay& Run() const { return _run; }
+    // Steps recorded so far.
+    uint32_t RecordedSteps() const { return _recordedSteps; }
     bool Ended() const { return _ended.has_value(); }
     bool Finished() const { return _ended == ReplayOutcome::Finished; }
     bool Complete() const { return _complete; }
@@ -55,14 +57,20 @@ private:
     void NoteEvents();
     void Record(const Motorcycle_Controller& bike);
     void Complete(ReplayOutcome outcome);
-    void JoinPoses();
+    void JoinBlocks();
     int CheckpointIndex(const Checkpoint& checkpoint) const;
 
     Replay _run;
-    // The poses as they are recorded, in blocks of kBlockSteps steps: the recording grows without
-    // reserving the whole countdown or copying what it holds. Joined into the run when complete.
+    // The steps and poses as they are recorded, in blocks of kBlockSteps steps: the recording grows
+    // without reserving the whole countdown or copying what it holds. Joined into the run when
+    // complete.
     static constexpr size_t kBlockSteps = 120;
-    std::vector<std::vector<BodyPose>> _poseBlocks;
+    struct Block {
+        std::vector<ReplayStep> steps;
+        std::vector<BodyPose> poses;
+    };
+    std::vector<Block> _blocks;
+    uint32_t _recordedSteps = 0;
     std::optional<ReplayOutcome> _ended;
     uint32_t _stepsAfterEnd = 0;
     int _wrapsSeen = 0;
