@@ -18,6 +18,10 @@ void MeshBatch::Clear() {
 void MeshBatch::Add(const Mesh& mesh, const glm::mat4& model, const Material& material) {
     mesh.Restore();  // read here every frame: a mesh that was drawn on its own and let its copy go
     const uint32_t base = static_cast<uint32_t>(_mesh.vertices.size());
+    // Room for exactly what the batch holds (it keeps its room from frame to frame): growing by
+    // doubling would leave up to half of it unused for good.
+    _mesh.vertices.reserve(_mesh.vertices.size() + mesh.vertices.size());
+    _mesh.indices.reserve(_mesh.indices.size() + mesh.indices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const glm::vec3 tint = glm::clamp(glm::vec3(material.color()), 0.0f, 1.0f);
     const uint8_t specular = static_cast<uint8_t>(glm::clamp(material.specular, 0.0f, 1.0f) * 255.0f + 0.5f);
