@@ -45,7 +45,7 @@ bool SpriteBatch::Initialize(GLDialect dialect) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    _vertices.reserve(4096);
+    _vertices.reserve(1024);  // a level HUD is about 500; busier screens grow it once
     return true;
 }
 
