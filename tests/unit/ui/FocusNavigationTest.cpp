@@ -270,12 +270,7 @@ TEST_F(FocusNavigationTest, AMirroredSliderGrowsLeftwardsUnderTheFingerAndTheKey
     SceneObject& panel = MakeBox("Settings", canvas->transform(), {960, 540}, {1920, 1080});
     panel.AddComponent<FocusScope>();
     auto& object = MakeBox("Volume", panel.transform(), {960, 700}, {460, 40});   // x 730..1190
-    auto& slider = object.AddComponent<Slider>();
-    auto& fill = MakeBox("Fill", object.transform(), {0, 0}, {0, 0});
-    fill.GetComponent<RectTransform>()->Stretch();
-    auto& handle = MakeBox("Handle", object.transform(), {0, 0}, {40, 40});
-    slider.fillRect.Reset(fill.GetComponent<RectTransform>());
-    slider.handleRect.Reset(handle.GetComponent<RectTransform>());
+    Slider& slider = MakeSlider(object);
     slider.SetRange(0.0f, 1.0f);
     slider.SetValue(0.25f);
     Step();
@@ -286,8 +281,8 @@ TEST_F(FocusNavigationTest, AMirroredSliderGrowsLeftwardsUnderTheFingerAndTheKey
         slider.SetValue(0.25f);
         Step();
         const float knobX = mirrored ? 1190.0f - 0.25f * 460.0f : 730.0f + 0.25f * 460.0f;
-        const CanvasRect fillRect = fill.GetComponent<RectTransform>()->WorldRect();
-        EXPECT_NEAR(handle.GetComponent<RectTransform>()->WorldRect().center().x, knobX, 0.01f);
+        const CanvasRect fillRect = slider.fillRect->WorldRect();
+        EXPECT_NEAR(slider.handleRect->WorldRect().center().x, knobX, 0.01f);
         EXPECT_NEAR(mirrored ? fillRect.min.x : fillRect.max.x, knobX, 0.01f);
         EXPECT_NEAR(mirrored ? fillRect.max.x : fillRect.min.x, mirrored ? 1190.0f : 730.0f, 0.01f);
         // A finger a tenth of the way in from the left.

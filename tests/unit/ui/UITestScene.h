@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/UIScreen.h"
 
@@ -36,6 +37,17 @@ inline SceneObject& MakeBox(const std::string& name, Transform& parent, glm::vec
 
 inline Button& MakeButton(const std::string& name, Transform& parent, glm::vec2 center, glm::vec2 size = {200, 100}) {
     return MakeBox(name, parent, center, size).AddComponent<Button>();
+}
+
+// A slider on `object` with a fill stretched over it and a 40-unit handle, as the menus build one.
+inline Slider& MakeSlider(SceneObject& object) {
+    auto& slider = object.AddComponent<Slider>();
+    auto& fill = MakeBox("Fill", object.transform(), {0, 0}, {0, 0});
+    fill.GetComponent<RectTransform>()->Stretch();
+    auto& handle = MakeBox("Handle", object.transform(), {0, 0}, {40, 40});
+    slider.fillRect.Reset(fill.GetComponent<RectTransform>());
+    slider.handleRect.Reset(handle.GetComponent<RectTransform>());
+    return slider;
 }
 
 // Canvas units (y up) to window pixels (y down) at the current screen.

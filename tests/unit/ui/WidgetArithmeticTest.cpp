@@ -50,12 +50,7 @@ TEST_F(WidgetArithmeticTest, SliderClampsRoundsAndNotifiesOnlyOnChange) {
 
 TEST_F(WidgetArithmeticTest, SliderFollowsTheFingerAndMovesItsFillAndHandle) {
     auto& object = MakeBox("Slider", canvas->transform(), {960, 540}, {1000, 40});   // x 460..1460
-    Slider& slider = object.AddComponent<Slider>();
-    auto& fill = MakeBox("Fill", object.transform(), {0, 0}, {0, 0});
-    fill.GetComponent<RectTransform>()->Stretch();
-    auto& handle = MakeBox("Handle", object.transform(), {0, 0}, {40, 40});
-    slider.fillRect.Reset(fill.GetComponent<RectTransform>());
-    slider.handleRect.Reset(handle.GetComponent<RectTransform>());
+    Slider& slider = MakeSlider(object);
     Frame();
     float last = -1.0f;
     slider.onValueChanged.Subscribe([&](float v) { last = v; });
@@ -71,8 +66,8 @@ TEST_F(WidgetArithmeticTest, SliderFollowsTheFingerAndMovesItsFillAndHandle) {
     PointerInput::Up(1, canvas->CanvasToScreen({1800, 560}));
     PointerInput::DispatchQueued();
     slider.SetValue(0.5f);
-    EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->WorldRect().max.x, 960.0f);
-    EXPECT_FLOAT_EQ(handle.GetComponent<RectTransform>()->WorldRect().center().x, 960.0f);
+    EXPECT_FLOAT_EQ(slider.fillRect->WorldRect().max.x, 960.0f);
+    EXPECT_FLOAT_EQ(slider.handleRect->WorldRect().center().x, 960.0f);
     slider.SetInteractable(false);
     PointerInput::Down(2, canvas->CanvasToScreen({460, 540}));
     PointerInput::DispatchQueued();
